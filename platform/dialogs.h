@@ -1,0 +1,43 @@
+// Modal file dialogs and message boxes owned by the main window, which keeps repainting from its
+// buffer while they are open and gets activation back when they close.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class DialogOutcome {
+  chosen,       // path holds the chosen file's full path
+  cancelled,
+  pathTooLong,  // path holds the chosen path, longer than 259 characters
+};
+
+struct DialogResult {
+  DialogOutcome outcome = DialogOutcome::cancelled;
+  std::string path;
+};
+
+// The filter is "Description|pattern;pattern", a single filter, preselected by index 0. The
+// default file is split at its last backslash into the start folder and the initial name.
+DialogResult showOpenDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                            int filterIndex);
+DialogResult showSaveDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
+                            int filterIndex);
+
+// A modal message with an OK button.
+void showMessage(const std::string& title, const std::string& text);
+
+// What tests see of a dialog, and how they answer it without a display.
+struct DialogRequest {
+  bool save = false;
+  std::string title;
+  std::string folder;       // where the dialog opens
+  std::string initialName;  // the name field's starting text
+  std::string filterName;   // "Images"
+  std::string patterns;     // "*.png *.jpeg *.tga *.bmp *.jpg"
+};
+void answerDialogsForTesting(std::function<DialogResult(const DialogRequest&)> answer);
+void answerMessagesForTesting(std::function<void(const std::string& title, const std::string& text)> answer);
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Drawing passes: one target at a time (the surface, an off-screen image or a picture), each pass
+// starting in the default state: filled shapes, black text on opaque white, pixels copied.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Sampling yields it where there is nothing to sample; plotting it sets every bit of the pixel.
+constexpr std::uint32_t noColour = 0xFFFFFFFF;
+
+// Each begin ends the pass still open. A target that does not exist leaves no pass open.
+void beginSurfaceDrawing();
+void beginImageDrawing(int imageNumber);
+void beginPictureDrawing(int pictureNumber);
+void endDrawing();
+bool drawingPassOpen();
+
+// Text with the top-left of its first character cell at (x, y), black on a white band exactly as
+// wide as the text's advance (trailing spaces included) and as high as the font's line.
+void drawText(int x, int y, const std::string& text);
+
+// Boxes drawn after this are outlines, 1 pixel wide, until the pass ends.
+void setOutlined();
+
+// Covers columns x .. x+width-1 and rows y .. y+height-1, clipped to the target.
+void drawBox(int x, int y, int width, int height, std::uint32_t rgb);
+
+// Stores the colour at (x, y) of the target in its format: 16-bit keeps the top 5/6/5 bits.
+void plotPixel(int x, int y, std::uint32_t rgb);
+
+// The colour at (x, y) of the target, or noColour outside it or with no pass open.
+std::uint32_t samplePixel(int x, int y);
+
+// Width and height, in pixels, of the help-line font's text (for tests and layout checks).
+int textWidth(const std::string& text);
+int textLineHeight();
+
+}  // namespace platform

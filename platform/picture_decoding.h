@@ -1,0 +1,67 @@
+// What the picture store and the format readers share: the opened file, the sink that takes decoded
+// rows, and the reader table. Readers deliver 8-bit RGB rows in any order; rows they never deliver
+// stay black, so a cut-short file needs no special case in the sinks.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/pictures.h"
+
+namespace platform {
+
+constexpr int maxPictureSide = 65535;
+constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held whole
+
+// The picture file, open for reading, positioned anywhere; readers seek as they need.
+struct PictureFile {
+  std::FILE* file = nullptr;
+  std::uint64_t size = 0;
+  std::uint8_t head[32] = {};  // the first bytes, zero past the end of a shorter file
+  std::size_t headLength = 0;
+};
+
+class PictureSink {
+ public:
+  virtual ~PictureSink() = default;
+  // Called once, before any row, with the size of the rows to come (a JPEG may deliver a reduced
+  // size). False when the sink cannot take a picture of that size; the reader then stops with the
+  // error the sink reports.
+  virtual bool begin(int width, int height) = 0;
+  virtual PictureError refusal() const = 0;
+  // width * 3 bytes: red, green, blue.
+  virtual void putRow(int y, const std::uint8_t* rgb) = 0;
+};
+
+// What a decode is for: the size the picture will be scaled to, so that a reader may deliver a
+// reduced size that still gives each target pixel at least 8 x 8 decoded pixels.
+struct DecodeHint {
+  int targetWidth = 0;  // 0: deliver the full size
+  int targetHeight = 0;
+};
+
+struct PictureReader {
+  const char* name;
+  // True when the first bytes show this reader's format.
+  bool (*recognises)(const PictureFile& file);
+  // Reads the header: the size, or why the file is refused. Does not decode pixels.
+  PictureStatus (*readHeader)(PictureFile& file);
+  // Decodes the pixels into the sink. Damaged or missing pixel data is not an error: what was
+  // delivered is kept.
+  PictureStatus (*decode)(PictureFile& file, const DecodeHint& hint, PictureSink& sink);
+};
+
+// Adds a reader to the end of the table that loadPicture offers files to.
+void addPictureReader(const PictureReader& reader);
+
+// The bitmap reader is not in the table: a file starting with "BM" goes to it and nowhere else.
+extern const PictureReader bmpReader;
+extern const PictureReader pngReader;
+extern const PictureReader tgaReader;
+extern const PictureReader jpegReader;
+
+// Refuses zero and oversized sides: emptyPicture or tooLarge, else none, with the size filled in.
+PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height);
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// The picture store: pictures by number, loaded from files recognised by their content, resized
+// with exact area averaging and freed. Large pictures are not held whole: a load checks the header
+// and the resize decodes the file straight into the smaller size.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Why a picture did not load. Each kind has one sentence for the user (describePictureError).
+enum class PictureError {
+  none,
+  fileMissing,       // no such file or folder
+  accessDenied,      // the file exists but may not be read
+  unreadable,        // a read error, or the name is a folder
+  notAPicture,       // no reader recognises the content
+  badBitmap,         // starts with "BM" but the bitmap reader refused it
+  badHeader,         // recognised, but the header is damaged or cut short
+  unsupportedTga,    // colour-mapped or greyscale TGA, or a pixel depth other than 16, 24, 32
+  unsupportedJpeg,   // 12-bit or lossless JPEG, or an unknown colour space
+  emptyPicture,      // a width or a height of zero
+  tooLarge,          // a side over 65535, or over 64 million pixels to be held whole
+  tooManyScans,      // a progressive JPEG with more than 100 scans
+  outOfMemory,
+};
+
+struct PictureStatus {
+  PictureError error = PictureError::none;
+  int width = 0;  // the picture's size as its header gives it, where known
+  int height = 0;
+  bool ok() const { return error == PictureError::none; }
+};
+
+// One plain sentence for the user, ending in a full stop.
+std::string describePictureError(const PictureStatus& status);
+
+// The readers offered a file that does not start with "BM", in the order of registration.
+void registerPngReader();
+void registerTgaReader();
+void registerJpegReader();
+
+// Replaces any picture of that number. On failure the number holds no picture.
+PictureStatus loadPicture(int number, const std::string& path);
+
+// Replaces the picture by a copy of exactly width x height, each pixel the coverage-weighted mean
+// of the source area it covers. A picture already of that size is unchanged. Nothing happens, and
+// the result is ok, when the number holds no picture; on failure the number holds no picture.
+PictureStatus resizePicture(int number, int width, int height);
+
+void freePicture(int number);
+void releasePictures();
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// Bringing the platform layer up before the first window, and the release steps the program calls
+// in its own order at the end. Nothing here is Qt-typed: the program sees only plain values.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Starts the toolkit: X11 preferred over Wayland (a Wayland client cannot place its own window),
+// no high-DPI scaling. Returns false, with a one-line reason, when no display can be opened.
+bool startUp(std::string& whyNot);
+
+// Destroys the toolkit after every window is gone; the last release step.
+void shutDown();
+
+}  // namespace platform

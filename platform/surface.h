@@ -1,0 +1,41 @@
+// The double-buffered drawing surface on the main window and the off-screen images beside it, all
+// in the screen's pixel format (32-bit, or 16-bit 5-6-5 on a 16-bit screen).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Opens the surface on a window's client area and from then on repaints the window from the
+// buffer on every expose. The buffer starts black.
+void openSurface(int windowNumber, int x, int y, int width, int height, bool stretch, int rightMargin,
+                 int bottomMargin);
+
+// 16 or 32: the pixel format the surface and every image hold.
+int surfaceDepth();
+
+void clearSurface(std::uint32_t rgb);
+
+// An off-screen image of the surface's format, all black. Replaces an image of that number.
+void createImage(int number, int width, int height);
+
+// Copies the whole image onto the surface opaquely at (x, y), clipped to the surface.
+void showImage(int number, int x, int y);
+
+// Reads an image back at 8 bits per channel, rows top first, as red, green, blue bytes. 16-bit
+// pixels have their low bits zero (white reads 248, 252, 248). False when there is no such image.
+bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height);
+
+// Ends the open drawing pass, waits (spinning) until more than 1/61 s has passed since the previous
+// present's wait ended, then copies the buffer onto the window.
+void presentFrame();
+
+// Frees the surface together with all its images.
+void releaseSurface();
+
+// Tests choose the pixel format a surface opened afterwards takes, as if the screen had that depth
+// (16 or 32); 0 returns to the screen's own.
+void useScreenDepthForTesting(int depth);
+
+}  // namespace platform

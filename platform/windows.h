@@ -1,0 +1,40 @@
+// Windows by number and the queue of window events the frame loop polls, one per frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Event codes. 0 and 16 are the ones the program acts on; the others share their numbers with the
+// system messages they stand for.
+constexpr int eventNone = 0;
+constexpr int eventMove = 3;
+constexpr int eventSize = 5;
+constexpr int eventActivate = 6;
+constexpr int eventRepaint = 15;
+constexpr int eventClose = 16;
+
+enum class WindowStyle {
+  captioned,   // title bar, system menu, close and minimise buttons, fixed size
+  borderless,  // no frame at all; shown active, above the other windows
+};
+
+// Opens and shows a window with the given client size, centred on the primary screen. The position
+// is accepted for the record and not used. Returns false when the window cannot be created.
+bool openWindow(int number, int x, int y, int clientWidth, int clientHeight, const std::string& title,
+                WindowStyle style);
+
+bool windowExists(int number);
+
+// Never waits: returns the oldest queued event, else lets the toolkit handle what is pending once
+// and returns the first event that queued, else eventNone.
+int pollWindowEvent();
+
+// Fills the client area wherever no child covers it. Colour is red + 256 green + 65536 blue.
+void setWindowBackground(int number, std::uint32_t rgb);
+
+// Destroys every window; all of them leave the screen together.
+void releaseWindows();
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// The values and constants the editor routines and the frame loop share: the slot cursor, the key
+// latch, the key numbers and the sizes of the strip. Everything here lives for the whole run.
+#pragma once
+
+#include <cstdint>
+
+// red + 256 * green + 65536 * blue; bits 24-31 are zero.
+using RgbColor = std::uint32_t;
+
+// Set-1 make code of a physical key, plus 128 for keys with the extended prefix.
+using ScanCode = int;
+
+constexpr int slotSize = 32;
+constexpr int slotCount = 14;
+constexpr int lastSlot = slotCount - 1;
+constexpr int stripWidth = slotSize * slotCount;  // 448
+constexpr int stripHeight = slotSize;              // 32
+constexpr int stripTop = 32;                       // row of the surface where the strip is shown
+
+constexpr ScanCode scanCodeReturn = 28;
+constexpr ScanCode scanCodeS = 31;
+constexpr ScanCode scanCodeLeft = 203;
+constexpr ScanCode scanCodeRight = 205;
+constexpr ScanCode anyKey = -1;
+
+constexpr RgbColor black = 0x000000;
+constexpr RgbColor cursorGreen = 0x00FF00;
+
+// Object numbers the program gives the platform layer; each kind is numbered on its own.
+constexpr int mainWindowNumber = 0;
+constexpr int creditsWindowNumber = 1;
+constexpr int toolbarStripImage = 1;
+constexpr int workingPicture = 0;
+
+extern std::int32_t currentSlot;  // 0 .. 13 between frames
+extern std::uint8_t keyLatch;     // 1 while an editor key press is used up
