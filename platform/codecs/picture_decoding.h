@@ -20,7 +20,16 @@ struct PictureFile {
   std::uint64_t size = 0;
   std::uint8_t head[32] = {};  // the first bytes, zero past the end of a shorter file
   std::size_t headLength = 0;
+
+  PictureFile() = default;
+  PictureFile(const PictureFile&) = delete;
+  PictureFile& operator=(const PictureFile&) = delete;
+  ~PictureFile();
 };
+
+// Opens the file for reading and fills in its size and first bytes. fileMissing, accessDenied or
+// unreadable (a folder, a read error) when it cannot.
+PictureError openPictureFile(const std::string& path, PictureFile& picture);
 
 class PictureSink {
  public:
