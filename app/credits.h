@@ -1,0 +1,6 @@
+// The credits window shown for a moment as the program ends.
+#pragma once
+
+// Shows the credits window, fully drawn, for 1100 ms. The window and its fonts stay until the
+// release steps after it.
+int showCredits();

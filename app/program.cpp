@@ -1,0 +1,69 @@
+// The main program: start-up, the frame in its fixed order, and the end. It owns the main window,
+// its drawing surface and the strip, all created once and released together at the end.
+#include "app/program.h"
+
+#include "app/credits.h"
+#include "platform/drawing.h"
+#include "platform/fonts_labels.h"
+#include "platform/image_writer.h"
+#include "platform/keyboard.h"
+#include "platform/pictures.h"
+#include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/windows.h"
+#include "strip/editor.h"
+#include "strip/export.h"
+#include "strip/toolbar.h"
+
+std::int32_t lastEvent = 0;
+
+namespace {
+
+constexpr int mainWindowWidth = 545;
+constexpr int mainWindowHeight = 79;
+
+void registerPictureCodecs() {
+  platform::registerPngReader();
+  platform::registerTgaReader();
+  platform::registerJpegReader();
+  platform::registerPngWriter();
+}
+
+}  // namespace
+
+bool startProgram(std::string& whyNot) {
+  lastEvent = 0;
+  currentSlot = 0;
+  keyLatch = 0;
+  if (!platform::startUp(whyNot)) return false;
+  registerPictureCodecs();
+  platform::openKeyboard();
+  if (!platform::openWindow(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, "Vantrel ToolBar",
+                            platform::WindowStyle::captioned)) {
+    whyNot = "cannot start: the main window cannot be created.";
+    return false;
+  }
+  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
+  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  return true;
+}
+
+void runFrame() {
+  lastEvent = platform::pollWindowEvent();
+  platform::clearSurface(black);
+  platform::sampleKeyboard();
+  platform::showImage(toolbarStripImage, 0, stripTop);
+  handleEditorFrame();
+  if (editorKeyActs(scanCodeS)) exportStrip();
+  platform::presentFrame();
+}
+
+void stopProgram() {
+  showCredits();
+  platform::releaseKeyboard();
+  platform::releaseSurface();
+  platform::releasePictures();
+  platform::releaseWindows();
+  platform::releaseFonts();
+  platform::shutDown();
+}

@@ -1,0 +1,91 @@
+// Drawing passes over the surface, an off-screen image or a picture. Boxes, plots and samples touch
+// the pixels directly in the target's format; only text goes through QPainter.
+#include "platform/drawing.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/codecs/picture_store.h"
+#include "platform/pixel_format.h"
+#include "platform/surface_images.h"
+
+namespace platform {
+namespace {
+
+struct DrawingPass {
+  QImage* image = nullptr;  // the surface or an off-screen image
+  int picture = -1;         // a picture, looked up at each sample: it may be freed meanwhile
+  bool outlined = false;
+};
+
+DrawingPass& pass() {
+  static DrawingPass drawingPass;
+  return drawingPass;
+}
+
+
+void fillRows(QImage& image, int left, int right, int top, int bottom, std::uint32_t rgb) {
+  for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
+    for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) setPixel(image, x, y, rgb);
+}
+
+}  // namespace
+
+void beginSurfaceDrawing() { pass() = DrawingPass{surfaceBuffer()}; }
+void beginImageDrawing(int imageNumber) { pass() = DrawingPass{surfaceImage(imageNumber)}; }
+// Pictures are only sampled: text, boxes and plots on them do nothing.
+void beginPictureDrawing(int pictureNumber) {
+  endDrawing();
+  if (pictureForDrawing(pictureNumber)) pass().picture = pictureNumber;
+}
+void endDrawing() { pass() = DrawingPass{}; }
+bool drawingPassOpen() { return pass().image || pass().picture >= 0; }
+
+void drawText(int x, int y, const std::string& text) {
+  QImage* image = pass().image;
+  if (!image) return;
+  const QString line = QString::fromStdString(text);
+  const QFontMetrics metrics(QApplication::font());
+  QPainter painter(image);
+  painter.setFont(QApplication::font());
+  painter.fillRect(x, y, metrics.horizontalAdvance(line), metrics.height(), Qt::white);
+  painter.setPen(Qt::black);
+  painter.drawText(x, y + metrics.ascent(), line);
+}
+
+int textWidth(const std::string& text) {
+  return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(text));
+}
+
+int textLineHeight() { return QFontMetrics(QApplication::font()).height(); }
+
+void setOutlined() { pass().outlined = true; }
+
+void drawBox(int x, int y, int width, int height, std::uint32_t rgb) {
+  QImage* image = pass().image;
+  if (!image || width <= 0 || height <= 0) return;
+  const int right = x + width - 1, bottom = y + height - 1;
+  if (!pass().outlined) return fillRows(*image, x, right, y, bottom, rgb);
+  fillRows(*image, x, right, y, y, rgb);
+  fillRows(*image, x, right, bottom, bottom, rgb);
+  fillRows(*image, x, x, y, bottom, rgb);
+  fillRows(*image, right, right, y, bottom, rgb);
+}
+
+void plotPixel(int x, int y, std::uint32_t rgb) {
+  QImage* image = pass().image;
+  if (image && image->rect().contains(x, y)) setPixel(*image, x, y, rgb);
+}
+
+std::uint32_t samplePixel(int x, int y) {
+  if (const QImage* image = pass().image) return image->rect().contains(x, y) ? pixelAsRgb(*image, x, y) : noColour;
+  const StoredPicture* picture = pass().picture >= 0 ? pictureForDrawing(pass().picture) : nullptr;
+  if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return noColour;
+  const std::uint8_t* p = &picture->rgb[(static_cast<std::size_t>(y) * picture->width + x) * 3];
+  return p[0] | p[1] << 8 | p[2] << 16;
+}
+
+}  // namespace platform

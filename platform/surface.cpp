@@ -1,0 +1,143 @@
+// The drawing surface: a back buffer in the screen's pixel format that the main window paints 1:1
+// on every expose, the off-screen images of the same format, and the paced present.
+#include "platform/surface.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <chrono>
+#include <map>
+#include <optional>
+
+#include "platform/drawing.h"
+#include "platform/pixel_format.h"
+#include "platform/surface_images.h"
+#include "platform/window_events.h"
+#include "platform/window_widgets.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Just over the 60 Hz frame time, so a 60 Hz display never sees two presents in one refresh.
+constexpr std::chrono::duration<double> presentInterval(1.0 / 61.0);
+
+struct SurfaceState {
+  int window = -1;
+  std::optional<QImage> buffer;
+  std::map<int, QImage> images;
+  int depthForTesting = 0;
+  std::optional<Clock::time_point> lastWaitEnd;
+  bool presenting = false;
+};
+
+SurfaceState& state() {
+  static SurfaceState surfaceState;
+  return surfaceState;
+}
+
+QImage::Format screenFormat() {
+  int depth = state().depthForTesting;
+  if (depth == 0 && QGuiApplication::primaryScreen()) depth = QGuiApplication::primaryScreen()->depth();
+  return depth == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
+}
+
+QImage blackImage(int width, int height) {
+  QImage image(width, height, state().buffer ? state().buffer->format() : screenFormat());
+  image.fill(0);
+  return image;
+}
+
+// Spins: the frame loop never sleeps. The first present waits one interval from its own start.
+void waitForPresentTime() {
+  const Clock::time_point from = state().lastWaitEnd.value_or(Clock::now());
+  Clock::time_point now = Clock::now();
+  while (now - from <= presentInterval) now = Clock::now();
+  state().lastWaitEnd = now;
+}
+
+}  // namespace
+
+void openSurface(int windowNumber, int, int, int width, int height, bool, int, int) {
+  SurfaceState& surface = state();
+  surface.window = windowNumber;
+  surface.buffer.reset();
+  surface.buffer = blackImage(width, height);
+  if (QWidget* window = windowWidget(windowNumber)) window->update();
+}
+
+int surfaceDepth() { return (state().buffer ? state().buffer->format() : screenFormat()) == QImage::Format_RGB16 ? 16 : 32; }
+
+QImage* surfaceBuffer() { return state().buffer ? &*state().buffer : nullptr; }
+
+QImage* surfaceImage(int number) {
+  auto found = state().images.find(number);
+  return found == state().images.end() ? nullptr : &found->second;
+}
+
+void clearSurface(std::uint32_t rgb) {
+  if (QImage* buffer = surfaceBuffer()) buffer->fill(pixelInFormat(rgb, buffer->format()));
+}
+
+void createImage(int number, int width, int height) {
+  if (!surfaceBuffer()) return;
+  state().images[number] = blackImage(width, height);
+}
+
+void showImage(int number, int x, int y) {
+  QImage* buffer = surfaceBuffer();
+  QImage* image = surfaceImage(number);
+  if (!buffer || !image) return;
+  QPainter painter(buffer);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(x, y, *image);
+}
+
+bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height) {
+  const QImage* image = surfaceImage(number);
+  if (!image) return false;
+  width = image->width();
+  height = image->height();
+  rgb.resize(static_cast<std::size_t>(width) * height * 3);
+  std::uint8_t* out = rgb.data();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t colour = pixelAsRgb(*image, x, y);
+      *out++ = colour & 0xFF;
+      *out++ = (colour >> 8) & 0xFF;
+      *out++ = (colour >> 16) & 0xFF;
+    }
+  }
+  return true;
+}
+
+void presentFrame() {
+  endDrawing();
+  waitForPresentTime();
+  // X11 and Wayland give no scan line to wait for, so the copy follows at once.
+  QWidget* window = windowWidget(state().window);
+  if (!window || !surfaceBuffer()) return;
+  state().presenting = true;
+  window->repaint();
+  state().presenting = false;
+}
+
+bool presentingFrame() { return state().presenting; }
+
+void paintSurface(int windowNumber, QPainter& painter) {
+  if (windowNumber == state().window && surfaceBuffer()) painter.drawImage(0, 0, *surfaceBuffer());
+}
+
+void releaseSurface() {
+  endDrawing();
+  state().images.clear();
+  state().buffer.reset();
+  state().window = -1;
+}
+
+void useScreenDepthForTesting(int depth) { state().depthForTesting = depth; }
+
+}  // namespace platform

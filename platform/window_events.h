@@ -1,0 +1,20 @@
+// Inside the platform layer: what the window widgets tell the other facilities.
+#pragma once
+
+#include <cstdint>
+
+class QPainter;
+
+namespace platform {
+
+// Keyboard: a key of the main window went down or up; activation of the main window ended.
+void takeKeyEvent(std::uint32_t nativeScanCode, bool pressed);
+void takeActivationLoss();
+
+// Surface: paints the buffer into a window being repainted, when the surface is on that window.
+void paintSurface(int windowNumber, QPainter& painter);
+
+// Surface: true while presentFrame repaints, so that its own paint is not queued as an event.
+bool presentingFrame();
+
+}  // namespace platform

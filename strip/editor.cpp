@@ -1,0 +1,42 @@
+// The slot cursor and the key latch. One latch serves all four editor keys: a key acts once per
+// press, and the latch clears only in a frame in which no key at all is down.
+#include "strip/editor.h"
+
+#include "platform/drawing.h"
+#include "platform/keyboard.h"
+#include "strip/import.h"
+
+std::int32_t currentSlot = 0;
+std::uint8_t keyLatch = 0;
+
+namespace {
+
+constexpr char helpLine[] = "<RETURN> load picture | <-  -> change position | <S> save  ";
+
+// Drawn before the keys are applied, so a move shows from the next frame on.
+void drawOverlay() {
+  platform::beginSurfaceDrawing();
+  platform::drawText(0, 0, helpLine);
+  platform::setOutlined();
+  platform::drawBox(slotSize * currentSlot, stripTop, slotSize, slotSize, cursorGreen);
+  platform::endDrawing();
+}
+
+}  // namespace
+
+bool editorKeyActs(ScanCode key) {
+  if (!platform::isKeyDown(key) || keyLatch) return false;
+  keyLatch = 1;
+  return true;
+}
+
+void handleEditorFrame() {
+  drawOverlay();
+  if (editorKeyActs(scanCodeRight)) ++currentSlot;
+  if (editorKeyActs(scanCodeLeft)) --currentSlot;
+  if (!platform::isKeyDown(anyKey)) keyLatch = 0;
+  if (editorKeyActs(scanCodeReturn)) importPictureIntoSlot();
+  // Right on the last slot and Left on the first use up the press and leave the cursor.
+  if (currentSlot < 0) currentSlot = 0;
+  if (currentSlot > lastSlot) currentSlot = lastSlot;
+}

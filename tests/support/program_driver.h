@@ -1,0 +1,55 @@
+// Runs the program headless, frame by frame, for the tests: keys are held by sending the main
+// window the key events a real keyboard would (with their X11 scan codes), and dialogs and
+// message boxes are answered through the platform's test seams.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "strip/toolbar.h"
+
+class QImage;
+class QWidget;
+
+namespace testing_support {
+
+// Keys the tests press, by their X11 key code (evdev code + 8), which Qt reports as nativeScanCode.
+namespace x11Key {
+constexpr std::uint32_t returnKey = 36, s = 39, a = 38, leftShift = 50, keypadEnter = 104, keypad4 = 83,
+                        keypad6 = 85, left = 113, right = 114;
+}
+
+// Starts the program once per test process and puts it back in its start-up state: cursor on
+// slot 0, latch clear, strip black, no key down, main window active, dialogs cancelled, messages
+// recorded. The surface takes the given depth (32, or 16 as on a 16-bit screen).
+void resetProgram(int depth = 32);
+
+// Makes exactly these keys (X11 key codes) down on the main window, then runs one frame.
+void runFrameWithKeys(const std::set<std::uint32_t>& keysDown);
+void runFrames(int count);
+
+// Makes another window active, or the main window active again.
+void activateOtherWindow();
+void activateMainWindow();
+
+// Answers the next dialogs; the requests they made are recorded.
+void answerDialogs(std::vector<platform::DialogResult> answers);
+const std::vector<platform::DialogRequest>& dialogRequests();
+
+struct ShownMessage {
+  std::string title, text;
+};
+const std::vector<ShownMessage>& shownMessages();
+
+// The surface's buffer as the last frame left it, and the strip's pixels as RgbColor.
+const QImage& surface();
+std::uint32_t surfacePixel(int x, int y);  // as RgbColor
+std::uint32_t stripPixel(int x, int y);
+void fillStrip(std::uint32_t (*colourAt)(int x, int y));
+
+QWidget* mainWindow();
+
+}  // namespace testing_support

@@ -1,0 +1,53 @@
+// The window event queue: one event per frame, oldest first; a close request only queues its code,
+// and the frame that takes it runs to its end.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMoveEvent>
+#include <QWidget>
+
+#include "app/program.h"
+#include "platform/windows.h"
+#include "support/program_driver.h"
+
+using namespace testing_support;
+
+namespace {
+
+TEST(EventQueue, QueuedEventsAreTakenOnePerFrameAndCloseOnlyQueues) {
+  resetProgram();
+  QMoveEvent move(QPoint(10, 10), QPoint(0, 0));
+  QCloseEvent close;
+  QCoreApplication::sendEvent(mainWindow(), &move);
+  QCoreApplication::sendEvent(mainWindow(), &move);
+  QCoreApplication::sendEvent(mainWindow(), &close);
+  EXPECT_TRUE(mainWindow()->isVisible()) << "a close request does not close the window";
+
+  std::vector<int> events;
+  for (int frame = 0; frame < 3; ++frame) {
+    runFrames(1);
+    events.push_back(lastEvent);
+  }
+  EXPECT_EQ(events, (std::vector<int>{platform::eventMove, platform::eventMove, platform::eventClose}));
+  EXPECT_TRUE(platform::windowExists(mainWindowNumber));
+}
+
+TEST(EventQueue, FrameThatTakesTheCloseRequestStillRunsTheSaveTest) {
+  resetProgram();
+  QCloseEvent close;
+  QCoreApplication::sendEvent(mainWindow(), &close);
+  runFrameWithKeys({x11Key::s});
+  EXPECT_EQ(lastEvent, platform::eventClose);
+  ASSERT_EQ(dialogRequests().size(), 1u) << "the save dialog opened in the closing frame";
+  EXPECT_TRUE(dialogRequests()[0].save);
+  EXPECT_EQ(keyLatch, 1);
+}
+
+TEST(EventQueue, PollWithNothingPendingReturnsZero) {
+  resetProgram();
+  runFrames(3);  // let the start-up's own events drain
+  EXPECT_EQ(platform::pollWindowEvent(), platform::eventNone);
+}
+
+}  // namespace

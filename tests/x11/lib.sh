@@ -1,0 +1,101 @@
+# Shared by the real-X tests: a private Xvfb with openbox, torn down when the test exits, and
+# small helpers to find the program's window and read pixels off the screen.
+# Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH]; ... (cleanup runs on exit)
+
+set -euo pipefail
+
+x_pids=()
+program_pid=""
+work_dir=$(mktemp -d /tmp/vantrel-x11-XXXXXX)
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work_dir"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
+start_x() {
+  local screen=${1:-1024x768x24}
+  exec 9<> "$work_dir/displayfd"
+  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
+  x_pids+=($!)
+  local number=""
+  for _ in $(seq 100); do
+    number=$(head -n1 "$work_dir/displayfd" 2>/dev/null || true)
+    [ -n "$number" ] && break
+    sleep 0.05
+  done
+  [ -n "$number" ] || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+  unset WAYLAND_DISPLAY
+  openbox >"$work_dir/openbox.log" 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# Starts the program in the background; sets program_pid.
+start_program() {
+  "$1" >"$work_dir/program.log" 2>&1 &
+  program_pid=$!
+}
+
+# Waits until a visible window with that exact title exists; prints its id.
+wait_for_window() {
+  local title=$1 id=""
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  fail "no window titled '$title'"
+}
+
+# Waits for the program to end within the given seconds; prints its exit code.
+wait_for_exit() {
+  local seconds=$1
+  for _ in $(seq $((seconds * 20))); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      local code=0
+      wait "$program_pid" || code=$?
+      program_pid=""
+      echo "$code"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "the program did not end within $seconds s"
+}
+
+# Holds a key for a few frames, as a person would.
+press_key() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.1
+}
+
+# The screen as a PNG file.
+screenshot() {
+  import -window root "$1"
+}
+
+# "R,G,B" of one pixel of a picture file.
+pixel_of() {
+  convert "$1" -format "%[fx:int(255*u.p{$2,$3}.r)],%[fx:int(255*u.p{$2,$3}.g)],%[fx:int(255*u.p{$2,$3}.b)]" info:
+}
+
+# Field of xwininfo for a window, e.g. "Absolute upper-left X".
+window_info() {
+  xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The program on a real X server with a window manager: title, client size, centred position from
+# the frame, no resizing, a held Right key moving the cursor box, and Alt+F4 ending with code 0.
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+start_x 1024x768x24
+start_program "$program"
+window=$(wait_for_window "Vantrel ToolBar")
+sleep 0.5
+
+width=$(window_info "$window" Width)
+height=$(window_info "$window" Height)
+[ "$width" = 545 ] && [ "$height" = 79 ] || fail "client area is ${width}x${height}"
+
+# The frame around the client area: its outer size decides the centred position.
+frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r frame_left frame_right frame_top frame_bottom <<<"$frame"
+outer_width=$((545 + frame_left + frame_right))
+outer_height=$((79 + frame_top + frame_bottom))
+client_x=$(window_info "$window" "Absolute upper-left X")
+client_y=$(window_info "$window" "Absolute upper-left Y")
+expected_x=$(((1024 - outer_width) / 2 + frame_left))
+expected_y=$(((768 - outer_height) / 2 + frame_top))
+[ "$client_x" = "$expected_x" ] && [ "$client_y" = "$expected_y" ] ||
+  fail "client area at $client_x,$client_y, expected $expected_x,$expected_y (frame $frame)"
+
+# Fixed size: the window manager is told the minimum and maximum are both the client size.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "program specified minimum size: 545 by 79" <<<"$hints" || fail "no minimum size: $hints"
+grep -q "program specified maximum size: 545 by 79" <<<"$hints" || fail "no maximum size: $hints"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+screenshot "$work_dir/before.png"
+[ "$(pixel_of "$work_dir/before.png" "$client_x" $((client_y + 40)))" = "0,255,0" ] || fail "no cursor ring on slot 0"
+[ "$(pixel_of "$work_dir/before.png" "$((client_x + 2))" $((client_y + 1)))" = "255,255,255" ] || fail "no white help band"
+
+xdotool keydown Right
+sleep 0.3
+xdotool keyup Right
+sleep 0.2
+screenshot "$work_dir/after.png"
+[ "$(pixel_of "$work_dir/after.png" "$((client_x + 32))" $((client_y + 40)))" = "0,255,0" ] || fail "the ring did not move to slot 1"
+[ "$(pixel_of "$work_dir/after.png" "$((client_x + 64))" $((client_y + 40)))" = "0,0,0" ] || fail "the held key moved more than one slot"
+[ "$(pixel_of "$work_dir/after.png" "$client_x" $((client_y + 40)))" = "0,0,0" ] || fail "the ring is still on slot 0"
+
+xdotool key --window "$window" alt+F4
+code=$(wait_for_exit 10)
+[ "$code" = 0 ] || fail "exit code $code after Alt+F4"
+echo "PASS"
