@@ -52,5 +52,7 @@ int main() {
   std::printf("present interval over %d frames: median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", frames,
               percentile(intervalsMs, 0.5), percentile(intervalsMs, 0.99), percentile(intervalsMs, 1.0));
   std::printf("CPU time per frame: %.3f ms (the pacing wait spins)\n", cpuPerFrameMs);
+  std::fflush(stdout);
+  stopProgram();
   return 0;
 }

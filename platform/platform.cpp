@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace platform {
 namespace {
@@ -14,7 +13,9 @@ struct PlatformState {
   int argc = 1;
   char name[16] = "vantrel-toolbar";
   char* argv[2] = {name, nullptr};
-  std::unique_ptr<QApplication> application;
+  // Deleted by shutDown only: a process that ends without it must not run Qt's teardown from
+  // static destructors, after the widgets' own state is gone.
+  QApplication* application = nullptr;
 };
 
 PlatformState& state() {
@@ -50,11 +51,14 @@ bool startUp(std::string& whyNot) {
   // Sizes are in screen pixels: without this, Qt enlarges windows on screens that are not 96 dpi.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qInstallMessageHandler(startUpMessages);
-  state().application = std::make_unique<QApplication>(state().argc, state().argv);
+  state().application = new QApplication(state().argc, state().argv);
   qInstallMessageHandler(nullptr);
   return true;
 }
 
-void shutDown() { state().application.reset(); }
+void shutDown() {
+  delete state().application;
+  state().application = nullptr;
+}
 
 }  // namespace platform

@@ -72,13 +72,22 @@ Qt::WindowFlags flagsFor(WindowStyle style) {
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
+// A window manager reports the frame a little after the expose; without one there is none.
+QMargins waitForFrame(QWindow& window) {
+  QElapsedTimer timer;
+  timer.start();
+  while (window.frameMargins().isNull() && timer.elapsed() < 150)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+  return window.frameMargins();
+}
+
 // The outer size is limited to the screen, then centred; each quotient truncates toward zero.
-void centreOnPrimaryScreen(QWidget& window) {
+void centreOnPrimaryScreen(QWindow& window, const QMargins& frame) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QRect frame = window.frameGeometry();
-  const int outerWidth = std::min(frame.width(), screen.width());
-  const int outerHeight = std::min(frame.height(), screen.height());
-  window.move(screen.x() + (screen.width() - outerWidth) / 2, screen.y() + (screen.height() - outerHeight) / 2);
+  const int outerWidth = std::min(window.width() + frame.left() + frame.right(), screen.width());
+  const int outerHeight = std::min(window.height() + frame.top() + frame.bottom(), screen.height());
+  window.setPosition(screen.x() + (screen.width() - outerWidth) / 2 + frame.left(),
+                     screen.y() + (screen.height() - outerHeight) / 2 + frame.top());
 }
 
 }  // namespace
@@ -101,10 +110,11 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->setFixedSize(clientWidth, clientHeight);
   window->show();
   waitUntilExposed(*window);
-  centreOnPrimaryScreen(*window);
+  QWindow* handle = window->windowHandle();
+  if (!handle) return false;
+  centreOnPrimaryScreen(*handle, style == WindowStyle::captioned ? waitForFrame(*handle) : QMargins());
   window->raise();
   window->activateWindow();
-  if (!window->windowHandle()) return false;
   state().windows[number] = std::move(window);
   return true;
 }

@@ -15,8 +15,16 @@ using namespace testing_support;
 
 namespace {
 
+// Takes whatever the start-up and earlier tests left queued, so a test sees only its own events.
+void drainEvents() {
+  for (int i = 0; i < 1000 && platform::pollWindowEvent() != platform::eventNone; ++i) {
+  }
+  ASSERT_EQ(platform::pollWindowEvent(), platform::eventNone);
+}
+
 TEST(EventQueue, QueuedEventsAreTakenOnePerFrameAndCloseOnlyQueues) {
   resetProgram();
+  drainEvents();
   QMoveEvent move(QPoint(10, 10), QPoint(0, 0));
   QCloseEvent close;
   QCoreApplication::sendEvent(mainWindow(), &move);
@@ -35,6 +43,7 @@ TEST(EventQueue, QueuedEventsAreTakenOnePerFrameAndCloseOnlyQueues) {
 
 TEST(EventQueue, FrameThatTakesTheCloseRequestStillRunsTheSaveTest) {
   resetProgram();
+  drainEvents();
   QCloseEvent close;
   QCoreApplication::sendEvent(mainWindow(), &close);
   runFrameWithKeys({x11Key::s});
@@ -42,12 +51,6 @@ TEST(EventQueue, FrameThatTakesTheCloseRequestStillRunsTheSaveTest) {
   ASSERT_EQ(dialogRequests().size(), 1u) << "the save dialog opened in the closing frame";
   EXPECT_TRUE(dialogRequests()[0].save);
   EXPECT_EQ(keyLatch, 1);
-}
-
-TEST(EventQueue, PollWithNothingPendingReturnsZero) {
-  resetProgram();
-  runFrames(3);  // let the start-up's own events drain
-  EXPECT_EQ(platform::pollWindowEvent(), platform::eventNone);
 }
 
 }  // namespace

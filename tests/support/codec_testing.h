@@ -49,6 +49,7 @@ class CollectingSink : public platform::PictureSink {
  public:
   int width = 0, height = 0, rowsDelivered = 0, beginCalls = 0;
   Bytes rgb;
+  std::vector<int> rowOrder;  // the y of every row, in the order delivered
   bool begin(int w, int h) override {
     ++beginCalls;
     width = w;
@@ -61,6 +62,7 @@ class CollectingSink : public platform::PictureSink {
     EXPECT_GE(y, 0);
     EXPECT_LT(y, height);
     if (y < 0 || y >= height) return;
+    rowOrder.push_back(y);
     std::copy(row, row + static_cast<std::size_t>(width) * 3, rgb.begin() + static_cast<std::size_t>(y) * width * 3);
     ++rowsDelivered;
   }
@@ -120,6 +122,85 @@ inline std::vector<TestdataEntry> readTestdataIndex() {
     entries.push_back({cells[0], cells[1], cells[2], cells[4], folder / cells[0] / cells[1]});
   }
   return entries;
+}
+
+// How encodeTga lays out a picture.
+struct TgaLayout {
+  int bitsPerPixel = 24;  // 16 (5-5-5), 24 or 32
+  bool runLength = false;  // type 10: runs of equal pixels, packets crossing rows
+  bool originIsTop = true;
+  bool originIsRight = false;
+  Bytes id;                  // the ID field
+  int colourMapEntries = 0;  // a colour map of 24-bit entries (colour-map type 1)
+};
+
+// One pixel as a TGA stores it; the 16-bit top bit and the 32-bit alpha vary with the colour, to
+// show they are ignored.
+inline Bytes encodeTgaPixel(std::uint32_t colour, int bitsPerPixel) {
+  const int red = colour & 0xFF, green = colour >> 8 & 0xFF, blue = colour >> 16 & 0xFF;
+  const std::uint32_t vary = colour * 2654435761u >> 24;
+  if (bitsPerPixel == 16) {
+    const int value = (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3 | (vary & 1) << 15;
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+  }
+  Bytes pixel{static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(red)};
+  if (bitsPerPixel == 32) pixel.push_back(static_cast<std::uint8_t>(vary));
+  return pixel;
+}
+
+// Run-length packets over the whole pixel stream, as writers do: a run of 2 or more equal pixels
+// is a run packet, anything else goes into raw packets of up to 128 pixels.
+inline void appendTgaPackets(const std::vector<Bytes>& stream, Bytes& out) {
+  for (std::size_t i = 0; i < stream.size();) {
+    std::size_t run = 1;
+    while (i + run < stream.size() && run < 128 && stream[i + run] == stream[i]) ++run;
+    if (run >= 2) {
+      out.push_back(static_cast<std::uint8_t>(0x80 | (run - 1)));
+      out.insert(out.end(), stream[i].begin(), stream[i].end());
+      i += run;
+      continue;
+    }
+    std::size_t raw = 1;
+    while (i + raw < stream.size() && raw < 128 &&
+           (i + raw + 1 >= stream.size() || stream[i + raw] != stream[i + raw + 1]))
+      ++raw;
+    out.push_back(static_cast<std::uint8_t>(raw - 1));
+    for (std::size_t k = i; k < i + raw; ++k) out.insert(out.end(), stream[k].begin(), stream[k].end());
+    i += raw;
+  }
+}
+
+// A true-colour TGA file of the picture: pixels as RgbColor, top row first.
+inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& pixels,
+                       const TgaLayout& layout = {}) {
+  Bytes out(18, 0);
+  out[0] = static_cast<std::uint8_t>(layout.id.size());
+  out[1] = layout.colourMapEntries > 0 ? 1 : 0;
+  out[2] = layout.runLength ? 10 : 2;
+  out[5] = static_cast<std::uint8_t>(layout.colourMapEntries);
+  out[6] = static_cast<std::uint8_t>(layout.colourMapEntries >> 8);
+  out[7] = layout.colourMapEntries > 0 ? 24 : 0;
+  out[12] = static_cast<std::uint8_t>(width);
+  out[13] = static_cast<std::uint8_t>(width >> 8);
+  out[14] = static_cast<std::uint8_t>(height);
+  out[15] = static_cast<std::uint8_t>(height >> 8);
+  out[16] = static_cast<std::uint8_t>(layout.bitsPerPixel);
+  out[17] = (layout.originIsTop ? 0x20 : 0) | (layout.originIsRight ? 0x10 : 0) | (layout.bitsPerPixel == 32 ? 8 : 0);
+  out.insert(out.end(), layout.id.begin(), layout.id.end());
+  out.insert(out.end(), static_cast<std::size_t>(layout.colourMapEntries) * 3, 0xEE);
+  std::vector<Bytes> stream;
+  for (int row = 0; row < height; ++row)
+    for (int column = 0; column < width; ++column) {
+      const int x = layout.originIsRight ? width - 1 - column : column;
+      const int y = layout.originIsTop ? row : height - 1 - row;
+      stream.push_back(encodeTgaPixel(pixels[static_cast<std::size_t>(y) * width + x], layout.bitsPerPixel));
+    }
+  if (layout.runLength) {
+    appendTgaPackets(stream, out);
+  } else {
+    for (const Bytes& pixel : stream) out.insert(out.end(), pixel.begin(), pixel.end());
+  }
+  return out;
 }
 
 }  // namespace testing_support

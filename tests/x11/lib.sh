@@ -61,18 +61,20 @@ wait_for_window() {
   fail "no window titled '$title'"
 }
 
-# Waits for the program to end within the given seconds; prints its exit code.
+# Waits for the program to end within the given seconds; sets exit_code and exit_seconds (the
+# time from the call to the end).
 wait_for_exit() {
-  local seconds=$1
-  for _ in $(seq $((seconds * 20))); do
+  local seconds=$1 started
+  started=$(date +%s.%N)
+  for _ in $(seq $((seconds * 200))); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
-      local code=0
-      wait "$program_pid" || code=$?
+      exit_code=0
+      wait "$program_pid" || exit_code=$?
+      exit_seconds=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
       program_pid=""
-      echo "$code"
       return 0
     fi
-    sleep 0.05
+    sleep 0.005
   done
   fail "the program did not end within $seconds s"
 }

@@ -29,6 +29,10 @@ expected_y=$(((768 - outer_height) / 2 + frame_top))
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "program specified minimum size: 545 by 79" <<<"$hints" || fail "no minimum size: $hints"
 grep -q "program specified maximum size: 545 by 79" <<<"$hints" || fail "no maximum size: $hints"
+actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "cannot be closed: $actions"
+grep -q "_NET_WM_ACTION_MINIMIZE" <<<"$actions" || fail "cannot be minimised: $actions"
+grep -qE "_NET_WM_ACTION_(MAXIMIZE|RESIZE)" <<<"$actions" && fail "can be maximised or resized: $actions"
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 screenshot "$work_dir/before.png"
@@ -45,6 +49,6 @@ screenshot "$work_dir/after.png"
 [ "$(pixel_of "$work_dir/after.png" "$client_x" $((client_y + 40)))" = "0,0,0" ] || fail "the ring is still on slot 0"
 
 xdotool key --window "$window" alt+F4
-code=$(wait_for_exit 10)
-[ "$code" = 0 ] || fail "exit code $code after Alt+F4"
+wait_for_exit 10
+[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
 echo "PASS"
