@@ -31,8 +31,11 @@ class TempFile {
     char pattern[] = "/tmp/vantrel-test-XXXXXX";
     folder_ = mkdtemp(pattern);
     path_ = folder_ / name;
-    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    writeBytes(path_.string(), bytes);
+  }
+  static void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
   }
   ~TempFile() { std::filesystem::remove_all(folder_); }
   TempFile(const TempFile&) = delete;
