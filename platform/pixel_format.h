@@ -2,6 +2,7 @@
 // 16-bit keeps the top 5/6/5 bits without rounding and reads back with the low bits zero.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ inline std::uint32_t pixelInFormat(std::uint32_t rgb, QImage::Format format) {
   if (format == QImage::Format_RGB16) return (red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3);
   return 0xFF000000u | red << 16 | green << 8 | blue;
 }
+
+// The same colour for Qt's palettes and painters.
+inline QColor colourOf(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
 
 inline void setPixel(QImage& image, int x, int y, std::uint32_t rgb) {
   const std::uint32_t stored = pixelInFormat(rgb, image.format());

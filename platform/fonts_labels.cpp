@@ -1,0 +1,117 @@
+// Fonts by number as QFonts sized in pixels from the screen's dpi, and static text labels by number
+// as QLabels on a window. The labels belong to their window and go with it; this file only keeps
+// guarded pointers to them.
+#include "platform/fonts_labels.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <thread>
+
+#include "platform/pixel_format.h"
+#include "platform/window_widgets.h"
+
+namespace platform {
+namespace {
+
+struct FontsLabelsState {
+  std::map<int, QFont> fonts;
+  std::map<int, QPointer<QLabel>> labels;
+  QPointer<QWidget> labelParent;
+};
+
+FontsLabelsState& state() {
+  static FontsLabelsState fontsLabelsState;
+  return fontsLabelsState;
+}
+
+QLabel* labelFor(int number) {
+  auto found = state().labels.find(number);
+  return found == state().labels.end() ? nullptr : found->second.data();
+}
+
+}  // namespace
+
+bool loadFont(int number, const std::string& typeface, int points, bool bold) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || points <= 0) return false;
+  // The pixel size is the em height, internal leading excluded.
+  QFont font(QString::fromStdString(typeface));
+  font.setPixelSize(static_cast<int>(std::lround(points * screen->logicalDotsPerInchY() / 72.0)));
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  state().fonts[number] = font;
+  return true;
+}
+
+bool selectLabelParent(int windowNumber) {
+  QWidget* window = windowWidget(windowNumber);
+  if (!window) return false;
+  state().labelParent = window;
+  return true;
+}
+
+// Plain text, so "<" or "&" stay letters. Word wrap breaks only at spaces; a longer word runs on
+// past the right edge, where the label's own clipping cuts it.
+void createLabel(int number, int left, int top, int width, int height, const std::string& text) {
+  QWidget* parent = state().labelParent.data();
+  if (!parent) return;
+  auto* label = new QLabel(QString::fromStdString(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setAutoFillBackground(true);
+  label->setGeometry(left, top, width, height);
+  label->show();
+  if (QLabel* previous = labelFor(number)) delete previous;
+  state().labels[number] = label;
+}
+
+void setLabelColour(int number, LabelColour which, std::uint32_t rgb) {
+  QLabel* label = labelFor(number);
+  if (!label) return;
+  QPalette palette = label->palette();
+  palette.setColor(which == LabelColour::text ? QPalette::WindowText : QPalette::Window, colourOf(rgb));
+  label->setPalette(palette);
+}
+
+// A font that was never loaded leaves the label in the default font.
+void setLabelFont(int labelNumber, int fontNumber) {
+  QLabel* label = labelFor(labelNumber);
+  auto font = state().fonts.find(fontNumber);
+  if (label && font != state().fonts.end()) label->setFont(font->second);
+}
+
+// A window painted before it is exposed stays blank, so each waits for its expose first; a
+// minimised one never comes, and is skipped. The last round of event handling sends what the
+// paints queued to the display.
+void drawWindowsNow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->isMinimized()) continue;
+    waitUntilExposed(*window);
+    window->repaint();
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void sleepMilliseconds(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The last release step: the labels went with their windows just before, so only their numbers
+// are forgotten here.
+void releaseFonts() {
+  FontsLabelsState& fontsLabels = state();
+  fontsLabels.fonts.clear();
+  fontsLabels.labels.clear();
+  fontsLabels.labelParent = nullptr;
+}
+
+}  // namespace platform
