@@ -25,9 +25,10 @@ struct FontsLabelsState {
   QPointer<QWidget> labelParent;
 };
 
+// Never destroyed: Qt objects must not outlive the application in static destructors at exit.
 FontsLabelsState& state() {
-  static FontsLabelsState fontsLabelsState;
-  return fontsLabelsState;
+  static FontsLabelsState* fontsLabelsState = new FontsLabelsState;
+  return *fontsLabelsState;
 }
 
 QLabel* labelFor(int number) {

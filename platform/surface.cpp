@@ -34,9 +34,10 @@ struct SurfaceState {
   bool presenting = false;
 };
 
+// Never destroyed: Qt objects must not outlive the application in static destructors at exit.
 SurfaceState& state() {
-  static SurfaceState surfaceState;
-  return surfaceState;
+  static SurfaceState* surfaceState = new SurfaceState;
+  return *surfaceState;
 }
 
 QImage::Format screenFormat() {

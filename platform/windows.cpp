@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/pixel_format.h"
 #include "platform/window_events.h"
 #include "platform/window_widgets.h"
 
@@ -28,9 +29,10 @@ struct WindowState {
   std::deque<int> queuedEvents;
 };
 
+// Never destroyed: Qt objects must not outlive the application in static destructors at exit.
 WindowState& state() {
-  static WindowState windowState;
-  return windowState;
+  static WindowState* windowState = new WindowState;
+  return *windowState;
 }
 
 void queueEvent(int code) { state().queuedEvents.push_back(code); }
@@ -151,7 +153,7 @@ void setWindowBackground(int number, std::uint32_t rgb) {
   QWidget* window = windowWidget(number);
   if (!window) return;
   QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF));
+  palette.setColor(QPalette::Window, colourOf(rgb));
   window->setPalette(palette);
   window->setAttribute(Qt::WA_OpaquePaintEvent, false);
   window->setAutoFillBackground(true);

@@ -28,9 +28,10 @@ struct DriverState {
   std::unique_ptr<QWidget> otherWindow;
 };
 
+// Never destroyed: Qt objects must not outlive the application in static destructors at exit.
 DriverState& state() {
-  static DriverState driverState;
-  return driverState;
+  static DriverState* driverState = new DriverState;
+  return *driverState;
 }
 
 void sendKey(std::uint32_t code, bool pressed) {
