@@ -1,0 +1,259 @@
+// The real file dialogs and message box under the headless platform, driven as a user would: the
+// name typed into the dialog's name field and Return pressed, from inside the dialog's own loop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/dialogs.h"
+#include "support/program_driver.h"
+#include "support/temp_folder.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Steps run on the modal windows as they come up: each waits for a modal window of its kind.
+struct ModalStep {
+  bool onMessageBox;  // else on the file dialog
+  std::function<void(QWidget*)> act;
+};
+
+// Watches the modal windows until finished is set: runs each step on its window, and fails the test
+// and closes the windows when one comes up that no step expects, or a step waits ten seconds.
+struct ModalScript {
+  std::deque<ModalStep> steps;
+  bool finished = false;
+  int checksLeft = 2000;
+};
+
+void closeModalWindows(const char* why) {
+  ADD_FAILURE() << why;
+  while (QWidget* modal = QApplication::activeModalWidget()) static_cast<QDialog*>(modal)->reject();
+}
+
+// The next check is queued before a step acts, since acting may open a nested modal window.
+void watchModalWindows(std::shared_ptr<ModalScript> script) {
+  QTimer::singleShot(5, [script] {
+    if (script->finished) return;
+    watchModalWindows(script);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (--script->checksLeft == 0) return closeModalWindows("a dialog step waited ten seconds");
+    if (!modal) return;
+    if (script->steps.empty()) return closeModalWindows("a modal window that no step expects");
+    if ((qobject_cast<QMessageBox*>(modal) != nullptr) != script->steps.front().onMessageBox) return;
+    ModalStep step = script->steps.front();
+    script->steps.pop_front();
+    step.act(modal);
+  });
+}
+
+void pressReturn(QWidget* widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+}
+
+ModalStep typeAndReturn(const QString& text) {
+  return {false, [text](QWidget* dialog) {
+            QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(text);
+            pressReturn(name);
+          }};
+}
+
+ModalStep cancelDialog() {
+  return {false, [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }};
+}
+
+const std::string imagesFilter = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
+
+class RealDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetProgram();
+    platform::answerDialogsForTesting(nullptr);
+    platform::answerMessagesForTesting(nullptr);
+    previousFolder = fs::current_path();
+    fs::create_directories(skins());
+    fs::create_directory(work / "current");
+    fs::current_path(work / "current");
+    setenv("WINEPREFIX", (work / "prefix").c_str(), 1);
+  }
+  void TearDown() override {
+    fs::current_path(previousFolder);
+    unsetenv("WINEPREFIX");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(mainWindow()->isActiveWindow()) << "activation goes back to the main window";
+  }
+  fs::path skins() const { return work / "prefix/drive_c/Program Files/eMule/skins"; }
+
+  // Runs the dialog (or message) with the steps acting on what comes up.
+  template <typename Show>
+  auto withSteps(std::deque<ModalStep> steps, Show show) {
+    auto script = std::make_shared<ModalScript>();
+    script->steps = std::move(steps);
+    watchModalWindows(script);
+    auto result = show();
+    script->finished = true;
+    EXPECT_TRUE(script->steps.empty()) << script->steps.size() << " dialog steps never ran";
+    return result;
+  }
+  platform::DialogResult save(std::deque<ModalStep> steps) {
+    return withSteps(std::move(steps), [] {
+      return platform::showSaveDialog("Save ", "C:\\Program Files\\eMule\\skins\\", "png|*.png", 0);
+    });
+  }
+  platform::DialogResult open(std::deque<ModalStep> steps) {
+    return withSteps(std::move(steps), [] { return platform::showOpenDialog("Open picture", "", imagesFilter, 0); });
+  }
+
+  TempFolder work;
+  fs::path previousFolder;
+};
+
+TEST_F(RealDialogs, SaveDialogIsSetUpAsTheProgramAsks) {
+  QFileDialog* seen = nullptr;
+  QString nameField = "unset", folder, filter, acceptLabel;
+  save({{false, [&](QWidget* dialog) {
+           seen = static_cast<QFileDialog*>(dialog);
+           nameField = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+           folder = seen->directory().absolutePath();
+           filter = seen->selectedNameFilter();
+           EXPECT_EQ(seen->windowTitle(), "Save ");
+           EXPECT_EQ(seen->parentWidget(), mainWindow());
+           EXPECT_TRUE(seen->isModal());
+           EXPECT_EQ(seen->acceptMode(), QFileDialog::AcceptSave);
+           EXPECT_EQ(seen->fileMode(), QFileDialog::AnyFile);
+           EXPECT_TRUE(seen->testOption(QFileDialog::DontConfirmOverwrite));
+           EXPECT_TRUE(seen->testOption(QFileDialog::DontUseNativeDialog));
+           EXPECT_EQ(seen->nameFilters(), QStringList{"png (*.png)"});
+           EXPECT_TRUE(seen->defaultSuffix().isEmpty());
+           seen->reject();
+         }}});
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(nameField, "");
+  EXPECT_EQ(folder.toStdString(), skins().string());
+  EXPECT_EQ(filter, "png (*.png)");
+}
+
+TEST_F(RealDialogs, OpenDialogIsSetUpAsTheProgramAsks) {
+  bool seen = false;
+  open({{false, [&](QWidget* widget) {
+           auto* dialog = static_cast<QFileDialog*>(widget);
+           seen = true;
+           EXPECT_EQ(dialog->windowTitle(), "Open picture");
+           EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+           EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "&Open");
+           EXPECT_EQ(dialog->directory().absolutePath().toStdString(), (work / "current").string());
+           EXPECT_EQ(dialog->selectedNameFilter(), "Images (*.png *.jpeg *.tga *.bmp *.jpg)");
+           EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "");
+           dialog->reject();
+         }}});
+  EXPECT_TRUE(seen);
+}
+
+// What the user types comes back as a full path, unchanged: no suffix, no overwrite question.
+struct TypedCase {
+  const char* typed;    // relative to the skins folder, or a full path when it starts with "/"
+  const char* existing; // a file made in the skins folder beforehand, or ""
+  const char* result;   // the path returned, relative to the skins folder
+};
+void PrintTo(const TypedCase& typed, std::ostream* out) { *out << typed.typed; }
+
+class TypedName : public RealDialogs, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedName, ComesBackUnchanged) {
+  if (*GetParam().existing) writeFile(skins() / GetParam().existing, {1, 2, 3});
+  std::string typed = GetParam().typed;
+  if (typed == "/full") typed = (skins() / "full").string();
+  platform::DialogResult result = save({typeAndReturn(QString::fromStdString(typed))});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(result.path, (skins() / GetParam().result).string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedName,
+                         ::testing::Values(TypedCase{"mybar", "", "mybar"}, TypedCase{"bar.png", "", "bar.png"},
+                                           TypedCase{"old.emuletoolbar.kad02.png", "old.emuletoolbar.kad02.png",
+                                                     "old.emuletoolbar.kad02.png"},
+                                           TypedCase{"/full", "", "full"}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(RealDialogs, OpenDialogReturnsAMissingFileInAnExistingFolder) {
+  platform::DialogResult result = open({typeAndReturn(QString::fromStdString((skins() / "missing.png").string()))});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(result.path, (skins() / "missing.png").string());
+}
+
+// The dialog stays open and says why; the user then cancels.
+TEST_F(RealDialogs, NameInAMissingFolderIsRefusedByTheDialog) {
+  QString warning;
+  std::string typed = (work / "nowhere/x.png").string();
+  platform::DialogResult result =
+      open({typeAndReturn(QString::fromStdString(typed)),
+            {true, [&](QWidget* box) {
+               warning = static_cast<QMessageBox*>(box)->text();
+               static_cast<QMessageBox*>(box)->accept();
+             }},
+            cancelDialog()});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::cancelled);
+  EXPECT_EQ(warning.toStdString(), "The folder \"" + (work / "nowhere").string() + "\" does not exist.");
+}
+
+TEST_F(RealDialogs, PathLongerThan259CharactersIsReportedNotCancelled) {
+  std::string name(259 - skins().string().size(), 'n');  // 260 characters with the slash
+  platform::DialogResult result = save({typeAndReturn(QString::fromStdString(name))});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::pathTooLong);
+  EXPECT_EQ(result.path, (skins() / name).string());
+  name.pop_back();
+  EXPECT_EQ(save({typeAndReturn(QString::fromStdString(name))}).outcome, platform::DialogOutcome::chosen);
+}
+
+TEST_F(RealDialogs, CancelReturnsNothing) {
+  platform::DialogResult result = save({cancelDialog()});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::cancelled);
+  EXPECT_EQ(result.path, "");
+}
+
+TEST_F(RealDialogs, BrowsingLeavesTheCurrentFolder) {
+  fs::create_directory(work / "elsewhere");
+  platform::DialogResult result = save({{false, [&](QWidget* dialog) {
+                                           static_cast<QFileDialog*>(dialog)->setDirectory(
+                                               QString::fromStdString((work / "elsewhere").string()));
+                                         }},
+                                        typeAndReturn("there")});
+  EXPECT_EQ(result.path, (work / "elsewhere/there").string());
+  EXPECT_EQ(fs::current_path(), work / "current");
+}
+
+TEST_F(RealDialogs, MessageBoxShowsPlainTextOnTheMainWindow) {
+  QString title, text;
+  QWidget* owner = nullptr;
+  Qt::TextFormat format = Qt::AutoText;
+  withSteps({{true, [&](QWidget* widget) {
+               auto* box = static_cast<QMessageBox*>(widget);
+               title = box->windowTitle(), text = box->text(), owner = box->parentWidget(), format = box->textFormat();
+               EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+               pressReturn(box);
+             }}},
+            [] {
+              platform::showMessage("Save ", "Could not save the strip to \"<b>x</b>\".\nPermission denied.");
+              return 0;
+            });
+  EXPECT_EQ(title, "Save ");
+  EXPECT_EQ(text, "Could not save the strip to \"<b>x</b>\".\nPermission denied.");
+  EXPECT_EQ(owner, mainWindow());
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The S key's save, run in the headless program with the dialog answered through the seam: the
+// dialog it asks for, the name the file gets, the pixels in it, and the message when it fails.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/codecs/png_writer.h"
+#include "support/codec_testing.h"
+#include "support/program_driver.h"
+#include "support/temp_folder.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+const std::string suffix = ".emuletoolbar.kad02.png";
+
+// A different colour in every pixel of the strip, position by position.
+std::uint32_t variedColour(int x, int y) {
+  return static_cast<std::uint32_t>(x & 0xFF) | static_cast<std::uint32_t>(y * 8 + (x >> 8)) << 8 |
+         static_cast<std::uint32_t>((x * 7 + y * 13) & 0xFF) << 16;
+}
+
+// The file's pixels as RgbColor, or nothing when libpng cannot read it as a 448x32 picture.
+std::vector<std::uint32_t> readSkinFile(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (image.width != stripWidth || image.height != stripHeight ||
+      !png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+    return {};
+  std::vector<std::uint32_t> pixels;
+  for (std::size_t i = 0; i < rgb.size(); i += 3) pixels.push_back(rgb[i] | rgb[i + 1] << 8 | rgb[i + 2] << 16);
+  return pixels;
+}
+
+std::vector<std::uint32_t> stripPixels() {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < stripHeight; ++y)
+    for (int x = 0; x < stripWidth; ++x) pixels.push_back(stripPixel(x, y));
+  return pixels;
+}
+
+// Each test runs in a fresh current folder, with a Wine prefix that has the client's skins folder.
+class Export : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousFolder = fs::current_path();
+    fs::create_directory(work / "current");
+    fs::current_path(work / "current");
+    fs::create_directories(skins());
+    setenv("WINEPREFIX", (work / "prefix").c_str(), 1);
+    resetProgram();
+    fillStrip(variedColour);
+  }
+  void TearDown() override {
+    fs::current_path(previousFolder);
+    unsetenv("WINEPREFIX");
+    platform::useWriteFunctionForTesting(nullptr);
+  }
+  fs::path skins() const { return work / "prefix/drive_c/Program Files/eMule/skins"; }
+  fs::path current() const { return work / "current"; }
+
+  // One press of S, answered by the dialog seam.
+  void pressSave(platform::DialogResult answer) {
+    answerDialogs({answer});
+    runFrameWithKeys({x11Key::s});
+    runFrameWithKeys({});
+  }
+
+  TempFolder work;
+  fs::path previousFolder;
+};
+
+platform::DialogResult chosen(const fs::path& path) { return {platform::DialogOutcome::chosen, path.string()}; }
+
+TEST_F(Export, AsksForAPngNameInTheSkinsFolder) {
+  pressSave({});
+  ASSERT_EQ(dialogRequests().size(), 1u);
+  const platform::DialogRequest& request = dialogRequests()[0];
+  EXPECT_TRUE(request.save);
+  EXPECT_EQ(request.title, "Save ");
+  EXPECT_EQ(request.folder, skins().string());
+  EXPECT_EQ(request.initialName, "");
+  EXPECT_EQ(request.filterName, "png");
+  EXPECT_EQ(request.patterns, "*.png");
+}
+
+// Without the client's folder in the Wine prefix ($WINEPREFIX, else ~/.wine) the dialog opens in
+// the current folder.
+TEST_F(Export, StartFolderFollowsTheWinePrefix) {
+  const char* home = std::getenv("HOME");
+  std::string previousHome = home ? home : "";
+  fs::create_directories(work / "home/.wine/drive_c/Program Files/eMule/skins");
+  setenv("HOME", (work / "home").c_str(), 1);
+  unsetenv("WINEPREFIX");
+  pressSave({});
+  fs::remove_all(work / "home/.wine");
+  pressSave({});
+  setenv("WINEPREFIX", (work / "nowhere").c_str(), 1);
+  pressSave({});
+  setenv("HOME", previousHome.c_str(), 1);
+  ASSERT_EQ(dialogRequests().size(), 3u);
+  EXPECT_EQ(dialogRequests()[0].folder, (work / "home/.wine/drive_c/Program Files/eMule/skins").string());
+  EXPECT_EQ(dialogRequests()[1].folder, current().string());
+  EXPECT_EQ(dialogRequests()[2].folder, current().string());
+}
+
+TEST_F(Export, OnePressOfSSavesOnce) {
+  answerDialogs({chosen(skins() / "a"), chosen(skins() / "b")});
+  runFrameWithKeys({x11Key::s});
+  runFrameWithKeys({x11Key::s});
+  runFrameWithKeys({x11Key::s});
+  EXPECT_EQ(dialogRequests().size(), 1u);
+  EXPECT_EQ(keyLatch, 1);
+}
+
+TEST_F(Export, CancelWritesNothing) {
+  writeFile(current() / suffix, {'k', 'e', 'e', 'p'});
+  writeFile(skins() / suffix, {'k', 'e', 'e', 'p'});
+  pressSave({});
+  EXPECT_EQ(readFileBytes(current() / suffix), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(readFileBytes(skins() / suffix), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(work.names(), (Names{"current", "prefix"}));
+  EXPECT_TRUE(shownMessages().empty());
+}
+
+struct NamingCase {
+  const char* typed;
+  bool withFolder;      // typed as a full path in the skins folder, else a bare name
+  const char* written;  // the file that gets the strip
+};
+void PrintTo(const NamingCase& naming, std::ostream* out) { *out << naming.typed; }
+
+class Naming : public Export, public ::testing::WithParamInterface<NamingCase> {};
+
+// An old skin sits in the folder: only the row that picks it may change it.
+TEST_P(Naming, WritesTheStripUnderTheSkinName) {
+  const std::string old = "old.emuletoolbar.kad02.png";
+  writeFile(skins() / old, {'o', 'l', 'd'});
+  pressSave(chosen(GetParam().withFolder ? skins() / GetParam().typed : fs::path(GetParam().typed)));
+  EXPECT_TRUE(shownMessages().empty());
+  Names expected = {old, GetParam().written};
+  std::sort(expected.begin(), expected.end());
+  expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+  EXPECT_EQ(TempFolder::namesIn(skins()), expected);
+  EXPECT_TRUE(TempFolder::namesIn(current()).empty());
+  if (GetParam().written != old) {
+    EXPECT_EQ(readFileBytes(skins() / old), (Bytes{'o', 'l', 'd'}));
+  }
+  std::vector<std::uint32_t> pixels = readSkinFile(skins() / GetParam().written);
+  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
+  EXPECT_EQ(pixels, stripPixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Naming,
+    ::testing::Values(NamingCase{"mybar", false, "mybar.emuletoolbar.kad02.png"},
+                      NamingCase{"mybar", true, "mybar.emuletoolbar.kad02.png"},
+                      NamingCase{"bar.png", true, "bar.png.emuletoolbar.kad02.png"},
+                      NamingCase{"bar.emuletoolbar.kad02", true, "bar.emuletoolbar.kad02.emuletoolbar.kad02.png"},
+                      NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// The file holds the strip, not the screen: slot n at x = 32n, the top row first, and neither the
+// help line nor the cursor box.
+TEST_F(Export, FileHoldsTheStripPixelForPixel) {
+  currentSlot = 13;
+  pressSave(chosen(skins() / "strip"));
+  std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("strip" + suffix));
+  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
+  for (int y = 0; y < stripHeight; ++y)
+    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(pixels[y * stripWidth + x], variedColour(x, y)) << x << "," << y;
+}
+
+TEST_F(Export, FreshStripSavesBlack) {
+  resetProgram();
+  pressSave(chosen(skins() / "black"));
+  EXPECT_EQ(readSkinFile(skins() / ("black" + suffix)), std::vector<std::uint32_t>(stripWidth * stripHeight, 0));
+}
+
+// On a 16-bit screen the strip holds 5-6-5 pixels; their low bits come out zero.
+TEST_F(Export, SixteenBitStripSavesWhiteAs248_252_248) {
+  resetProgram(16);
+  fillStrip([](int x, int) -> std::uint32_t { return x < 224 ? 0xFFFFFF : 0x000000; });
+  pressSave(chosen(skins() / "deep"));
+  std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("deep" + suffix));
+  resetProgram(32);
+  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
+  for (int y = 0; y < stripHeight; ++y)
+    for (int x = 0; x < stripWidth; ++x)
+      ASSERT_EQ(pixels[y * stripWidth + x], x < 224 ? 248u | 252u << 8 | 248u << 16 : 0u) << x << "," << y;
+}
+
+// --- Failures ---------------------------------------------------------------------------------
+
+ssize_t diskAlwaysFull(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// Each case sets up where the save goes (an old skin there, if the folder still exists) and what
+// the dialog answers; false skips.
+struct FailureCase {
+  const char* name;
+  bool (*prepare)(TempFolder& folder, fs::path& answer);
+  const char* reason;
+};
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
+
+const Bytes oldSkin = {'o', 'l', 'd', ' ', 's', 'k', 'i', 'n'};
+
+void putOldSkin(const fs::path& folder) { writeFile(folder / ("x" + suffix), oldSkin); }
+
+bool removeFolder(TempFolder& folder, fs::path& answer) {
+  fs::create_directory(folder / "gone");
+  putOldSkin(folder / "gone");
+  fs::remove_all(folder / "gone");
+  answer = folder / "gone/x";
+  return true;
+}
+
+bool makeReadOnly(TempFolder& folder, fs::path& answer) {
+  answer = folder / "x";
+  return folder.makeReadOnly([&] { putOldSkin(folder.path()); });
+}
+
+bool fillDisk(TempFolder& folder, fs::path& answer) {
+  answer = folder / "x";
+  if (!folder.mountTmpfs("64k")) return false;  // needs root; the next case covers a full disk without
+  putOldSkin(folder.path());
+  folder.fillUp("filler");
+  return true;
+}
+
+bool failEveryWrite(TempFolder& folder, fs::path& answer) {
+  answer = folder / "x";
+  putOldSkin(folder.path());
+  platform::useWriteFunctionForTesting(diskAlwaysFull);
+  return true;
+}
+
+bool chooseTooLongAPath(TempFolder& folder, fs::path& answer) {
+  answer = folder / std::string(260 - folder.path().string().size(), 'x');  // 261 characters
+  return true;
+}
+
+class SaveFailure : public Export, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailure, IsReportedAndChangesNothing) {
+  TempFolder folder;
+  fs::path answer;
+  if (!GetParam().prepare(folder, answer)) GTEST_SKIP() << "this case needs root";
+  Names namesBefore = folder.names();
+  currentSlot = 6;
+  std::vector<std::uint32_t> stripBefore = stripPixels();
+  pressSave(chosen(answer));
+  ASSERT_EQ(shownMessages().size(), 1u);
+  EXPECT_EQ(shownMessages()[0].title, "Save ");
+  EXPECT_EQ(shownMessages()[0].text,
+            "Could not save the strip to \"" + answer.string() + suffix + "\".\n" + GetParam().reason);
+  EXPECT_EQ(folder.names(), namesBefore);
+  if (fs::exists(answer.parent_path() / ("x" + suffix))) {
+    EXPECT_EQ(readFileBytes(answer.parent_path() / ("x" + suffix)), oldSkin);
+  }
+  EXPECT_EQ(stripPixels(), stripBefore);
+  EXPECT_EQ(currentSlot, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailure,
+    ::testing::Values(FailureCase{"folderRemoved", removeFolder, "The folder does not exist."},
+                      FailureCase{"readOnly", makeReadOnly, "Permission denied."},
+                      FailureCase{"fullDisk", fillDisk, "No space left on device."},
+                      FailureCase{"everyWriteFails", failEveryWrite, "No space left on device."},
+                      FailureCase{"pathTooLong", chooseTooLongAPath, "The path is longer than 259 characters."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After a failed save the program goes on: the next S saves.
+TEST_F(Export, SavesAgainAfterAFailure) {
+  pressSave(chosen(work / "gone/x"));
+  pressSave(chosen(skins() / "x"));
+  EXPECT_EQ(shownMessages().size(), 1u);
+  EXPECT_EQ(readSkinFile(skins() / ("x" + suffix)), stripPixels());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real save dialog on a real X server: S opens "Save " in the client's skins folder inside the
+# Wine prefix, a full path typed into it and Return write NAME.emuletoolbar.kad02.png there, a PNG
+# of the fresh (black) 448x32 strip, and the main window is active again afterwards.
+source "$(dirname "$0")/lib.sh"
+program=$(realpath "$1")
+
+# Nothing here may wait for long; a stuck step fails the test, and lib.sh's cleanup stops Xvfb.
+( trap 'kill $! 2>/dev/null; exit 0' TERM; sleep 120 & wait $!; kill -ALRM $$ ) 2>/dev/null &
+x_pids+=($!)
+trap 'fail "the test took more than 120 s"' ALRM
+
+skins="$work_dir/prefix/drive_c/Program Files/eMule/skins"
+mkdir -p "$skins" "$work_dir/current" "$work_dir/out"
+export WINEPREFIX="$work_dir/prefix"
+cd "$work_dir/current"
+
+start_x 1024x768x24
+start_program "$program"
+window=$(wait_for_window "Vantrel ToolBar")
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+
+press_key s
+dialog=$(wait_for_window "Save ")
+sleep 0.5
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 10 "$work_dir/out/mybar"
+xdotool key Return
+
+saved="$work_dir/out/mybar.emuletoolbar.kad02.png"
+for _ in $(seq 100); do
+  [ -s "$saved" ] && break
+  sleep 0.05
+done
+[ -s "$saved" ] || fail "no $saved; out holds: $(ls -A "$work_dir/out")"
+[ "$(ls -A "$work_dir/out")" = "mybar.emuletoolbar.kad02.png" ] || fail "out holds: $(ls -A "$work_dir/out")"
+[ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
+[ -z "$(ls -A "$skins")" ] || fail "the skins folder got: $(ls -A "$skins")"
+
+check=$(pngcheck -v "$saved") || fail "pngcheck refused the file: $check"
+grep -q "448 x 32 image, 24-bit RGB, non-interlaced" <<<"$check" || fail "not a 448x32 RGB image: $check"
+chunks=$(sed -n 's/^ *chunk \([A-Za-z]*\) at offset.*/\1/p' <<<"$check" | uniq | tr '\n' ' ')
+[ "$chunks" = "IHDR IDAT IEND " ] || fail "chunks: $chunks"
+[ "$(identify -format '%w %h %[max]' "$saved")" = "448 32 0" ] || fail "not the black strip: $(identify "$saved")"
+
+for _ in $(seq 40); do
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  sleep 0.05
+done
+[ "$(xdotool getactivewindow)" = "$window" ] || fail "the main window is not active after the dialog"
+
+xdotool key --window "$window" alt+F4
+wait_for_exit 10
+[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+echo "PASS"
