@@ -8,6 +8,7 @@
 
 #include "platform/codecs/png_writer.h"
 #include "support/codec_testing.h"
+#include "support/picture_writing.h"
 #include "support/program_driver.h"
 #include "support/temp_folder.h"
 
@@ -288,6 +289,32 @@ TEST_F(Export, SavesAgainAfterAFailure) {
   pressSave(chosen(skins() / "x"));
   EXPECT_EQ(shownMessages().size(), 1u);
   EXPECT_EQ(readSkinFile(skins() / ("x" + suffix)), stripPixels());
+}
+
+// Pictures imported with Return into the first and the last slot come back from the saved file in
+// their columns, the rest of the strip as it was.
+TEST_F(Export, ImportedSlotsRoundTripThroughTheFile) {
+  const std::string first = (work / "first.png").string(), last = (work / "last.png").string();
+  writePngPicture(first, 32, 32, [](int x, int y) -> std::uint32_t { return x * 8 | (255 - y * 8) << 8 | 0x400000; });
+  writePngPicture(last, 1, 1, [](int, int) -> std::uint32_t { return 0x0080FF; });
+  answerDialogs({{platform::DialogOutcome::chosen, first}});
+  runFrameWithKeys({x11Key::returnKey});
+  runFrameWithKeys({});
+  currentSlot = lastSlot;
+  answerDialogs({{platform::DialogOutcome::chosen, last}});
+  runFrameWithKeys({x11Key::returnKey});
+  runFrameWithKeys({});
+  pressSave({platform::DialogOutcome::chosen, "both"});
+
+  const std::vector<std::uint32_t> saved = readSkinFile(skins() / ("both" + suffix));
+  ASSERT_EQ(saved.size(), static_cast<std::size_t>(stripWidth * stripHeight));
+  for (int y = 0; y < stripHeight; ++y)
+    for (int x = 0; x < stripWidth; ++x) {
+      std::uint32_t expected = variedColour(x, y);
+      if (x < 32) expected = x * 8 | (255 - y * 8) << 8 | 0x400000;
+      if (x >= 416) expected = 0x0080FF;
+      ASSERT_EQ(saved[y * stripWidth + x], expected) << x << "," << y;
+    }
 }
 
 }  // namespace

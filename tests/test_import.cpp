@@ -2,10 +2,10 @@
 // dialog's set-up, which strip columns change, and that a cancel or a failed load keeps the slot.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <filesystem>
 
 #include "support/codec_testing.h"
+#include "support/picture_writing.h"
 #include "support/program_driver.h"
 #include "strip/import.h"
 
@@ -18,18 +18,12 @@ std::uint32_t stripPattern(int x, int y) { return (x * 5 + 1) % 256 | ((y * 7 + 
 // A different colour in every pixel, as RgbColor.
 std::uint32_t picturePattern(int x, int y) { return (x * 8) | (y * 8) << 8 | ((x + y) * 4 % 256) << 16; }
 
-// Writes a picture through Qt's own PNG writer, under any name.
+// Writes a picture under any name into the folder; returns its path.
 std::string writePng(const std::filesystem::path& folder, const std::string& name, int width, int height,
                      std::uint32_t (*colourAt)(int, int)) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = colourAt(x, y);
-      image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    }
-  const std::filesystem::path path = folder / name;
-  EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
-  return path.string();
+  const std::string path = (folder / name).string();
+  writePngPicture(path, width, height, colourAt);
+  return path;
 }
 
 class Import : public testing::Test {
