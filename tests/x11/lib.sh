@@ -20,12 +20,22 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it; exports DISPLAY.
+# Fails the test after the given seconds, so that no step can wait forever; cleanup still runs.
+# A step stuck on the X server is freed by stopping the server a moment later.
+start_watchdog() {
+  local seconds=$1 test_pid=$$ xvfb_pid=$2
+  (sleep "$seconds" && kill -ALRM "$test_pid" && sleep 2 && kill "$xvfb_pid") >/dev/null 2>&1 &
+  x_pids+=($!)
+  trap "fail 'the test took more than $seconds s'" ALRM
+}
+
+# Starts Xvfb on a free display number and openbox on it, under a 120 s watchdog; exports DISPLAY.
 start_x() {
   local screen=${1:-1024x768x24}
   exec 9<> "$work_dir/displayfd"
   Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
   x_pids+=($!)
+  start_watchdog 120 $!
   local number=""
   for _ in $(seq 100); do
     number=$(head -n1 "$work_dir/displayfd" 2>/dev/null || true)

@@ -5,11 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
-# Nothing here may wait for long; a stuck step fails the test, and lib.sh's cleanup stops Xvfb.
-( trap 'kill $! 2>/dev/null; exit 0' TERM; sleep 120 & wait $!; kill -ALRM $$ ) 2>/dev/null &
-x_pids+=($!)
-trap 'fail "the test took more than 120 s"' ALRM
-
 skins="$work_dir/prefix/drive_c/Program Files/eMule/skins"
 mkdir -p "$skins" "$work_dir/current" "$work_dir/out"
 export WINEPREFIX="$work_dir/prefix"

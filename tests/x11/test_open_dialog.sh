@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The real open dialog on a real X server: Return opens "Open picture", a full path typed into it
+# and Return put the picture into the current slot; a missing file brings up the message instead
+# and leaves the slot as it was.
+source "$(dirname "$0")/lib.sh"
+program=$(realpath "$1")
+
+convert -size 3x2 xc:'#FF0000' "$work_dir/red.png"
+start_x 1024x768x24
+start_program "$program"
+window=$(wait_for_window "Vantrel ToolBar")
+sleep 0.5
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+x=$(window_info "$window" "Absolute upper-left X")
+y=$(window_info "$window" "Absolute upper-left Y")
+
+# Types a path into the open dialog that Return brings up.
+open_picture() {
+  press_key Return
+  local dialog
+  dialog=$(wait_for_window "Open picture")
+  sleep 0.3
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
+press_key Right
+open_picture "$work_dir/red.png"
+screenshot "$work_dir/loaded.png"
+[ "$(pixel_of "$work_dir/loaded.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "slot 1 is not red"
+[ "$(pixel_of "$work_dir/loaded.png" $((x + 10)) $((y + 32 + 10)))" = "0,0,0" ] || fail "slot 0 changed"
+
+open_picture "$work_dir/missing.png"
+message=$(wait_for_window "Open picture")
+xdotool windowactivate --sync "$message" 2>/dev/null || true
+xdotool key Return
+sleep 0.5
+screenshot "$work_dir/kept.png"
+[ "$(pixel_of "$work_dir/kept.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "the failed load changed slot 1"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" alt+F4
+wait_for_exit 10
+[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+echo "PASS"
