@@ -72,5 +72,7 @@ extern const PictureReader jpegReader;
 
 // Refuses zero and oversized sides: emptyPicture or tooLarge, else none, with the size filled in.
 PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height);
+// As checkPictureSize, and tooLarge past maxHeldPixels: for a picture to be held whole.
+PictureStatus checkHeldPictureSize(std::uint64_t width, std::uint64_t height);
 
 }  // namespace platform

@@ -129,7 +129,7 @@ inline std::vector<TestdataEntry> readTestdataIndex() {
 
 // How encodeTga lays out a picture.
 struct TgaLayout {
-  int bitsPerPixel = 24;  // 16 (5-5-5), 24 or 32
+  int bitsPerPixel = 24;   // 16 (5-5-5), 24 or 32
   bool runLength = false;  // type 10: runs of equal pixels, packets crossing rows
   bool originIsTop = true;
   bool originIsRight = false;
@@ -146,7 +146,8 @@ inline Bytes encodeTgaPixel(std::uint32_t colour, int bitsPerPixel) {
     const int value = (red >> 3) << 10 | (green >> 3) << 5 | blue >> 3 | (vary & 1) << 15;
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
   }
-  Bytes pixel{static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(red)};
+  Bytes pixel{static_cast<std::uint8_t>(blue), static_cast<std::uint8_t>(green),
+              static_cast<std::uint8_t>(red)};
   if (bitsPerPixel == 32) pixel.push_back(static_cast<std::uint8_t>(vary));
   return pixel;
 }
@@ -168,7 +169,8 @@ inline void appendTgaPackets(const std::vector<Bytes>& stream, Bytes& out) {
            (i + raw + 1 >= stream.size() || stream[i + raw] != stream[i + raw + 1]))
       ++raw;
     out.push_back(static_cast<std::uint8_t>(raw - 1));
-    for (std::size_t k = i; k < i + raw; ++k) out.insert(out.end(), stream[k].begin(), stream[k].end());
+    for (std::size_t k = i; k < i + raw; ++k)
+      out.insert(out.end(), stream[k].begin(), stream[k].end());
     i += raw;
   }
 }
@@ -188,7 +190,8 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
   out[14] = static_cast<std::uint8_t>(height);
   out[15] = static_cast<std::uint8_t>(height >> 8);
   out[16] = static_cast<std::uint8_t>(layout.bitsPerPixel);
-  out[17] = (layout.originIsTop ? 0x20 : 0) | (layout.originIsRight ? 0x10 : 0) | (layout.bitsPerPixel == 32 ? 8 : 0);
+  out[17] = (layout.originIsTop ? 0x20 : 0) | (layout.originIsRight ? 0x10 : 0) |
+            (layout.bitsPerPixel == 32 ? 8 : 0);
   out.insert(out.end(), layout.id.begin(), layout.id.end());
   out.insert(out.end(), static_cast<std::size_t>(layout.colourMapEntries) * 3, 0xEE);
   std::vector<Bytes> stream;
@@ -196,7 +199,8 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
     for (int column = 0; column < width; ++column) {
       const int x = layout.originIsRight ? width - 1 - column : column;
       const int y = layout.originIsTop ? row : height - 1 - row;
-      stream.push_back(encodeTgaPixel(pixels[static_cast<std::size_t>(y) * width + x], layout.bitsPerPixel));
+      stream.push_back(
+          encodeTgaPixel(pixels[static_cast<std::size_t>(y) * width + x], layout.bitsPerPixel));
     }
   if (layout.runLength) {
     appendTgaPackets(stream, out);

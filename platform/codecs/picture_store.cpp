@@ -1,0 +1,220 @@
+// The picture store: pictures by number, each either a deferred decode (the open file and the
+// reader that checked its header) or decoded pixels, and the table of readers a file is offered
+// to. A load decodes nothing; the resize decodes straight into the smaller size.
+#include "platform/codecs/picture_store.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <memory>
+#include <new>
+
+#include "platform/codecs/area_scaler.h"
+#include "platform/codecs/picture_decoding.h"
+#include "platform/pictures.h"
+
+namespace platform {
+namespace {
+
+struct HeldPicture {
+  std::unique_ptr<PictureFile> file;  // open while the decode is deferred
+  PictureReader reader{};
+  StoredPicture pixels;  // while deferred: the size from the header, no pixels
+  bool deferred() const { return file != nullptr; }
+};
+
+struct StoreState {
+  std::vector<PictureReader> readers;
+  std::map<int, HeldPicture> pictures;
+};
+
+StoreState& store() {
+  static StoreState state;
+  return state;
+}
+
+HeldPicture* findPicture(int number) {
+  auto found = store().pictures.find(number);
+  return found == store().pictures.end() ? nullptr : &found->second;
+}
+
+// Keeps the whole picture at its full size, within the limit for pictures held whole. Like every
+// sink it refuses rather than throws: readers may call it from inside libpng or libjpeg.
+class HoldingSink final : public PictureSink {
+ public:
+  StoredPicture picture;
+
+  bool begin(int width, int height) override {
+    PictureStatus size = checkHeldPictureSize(std::max(width, 0), std::max(height, 0));
+    refusal_ = size.error;
+    if (!size.ok()) return false;
+    try {
+      picture.rgb.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    } catch (const std::bad_alloc&) {
+      refusal_ = PictureError::outOfMemory;
+      return false;
+    }
+    picture.width = width;
+    picture.height = height;
+    return true;
+  }
+  PictureError refusal() const override { return refusal_; }
+  void putRow(int y, const std::uint8_t* rgb) override {
+    if (y < 0 || y >= picture.height) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3;
+    std::copy(rgb, rgb + rowBytes, picture.rgb.begin() + y * rowBytes);
+  }
+
+ private:
+  PictureError refusal_ = PictureError::none;
+};
+
+const PictureReader* readerFor(const PictureFile& file) {
+  if (bmpReader.recognises(file)) return &bmpReader;
+  for (const PictureReader& reader : store().readers)
+    if (reader.recognises(file)) return &reader;
+  return nullptr;
+}
+
+PictureStatus deliverStored(const StoredPicture& pixels, PictureSink& sink) {
+  if (!sink.begin(pixels.width, pixels.height))
+    return {sink.refusal(), pixels.width, pixels.height};
+  const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * 3;
+  for (int y = 0; y < pixels.height; ++y) sink.putRow(y, pixels.rgb.data() + y * rowBytes);
+  return {PictureError::none, pixels.width, pixels.height};
+}
+
+PictureStatus decodeInto(HeldPicture& held, const DecodeHint& hint, PictureSink& sink) {
+  if (held.deferred()) return held.reader.decode(*held.file, hint, sink);
+  return deliverStored(held.pixels, sink);
+}
+
+// Replaces the picture by its scaled copy; a failure leaves it for the caller to free.
+PictureStatus scalePicture(HeldPicture& held, int width, int height) {
+  PictureStatus target = checkHeldPictureSize(std::max(width, 0), std::max(height, 0));
+  if (!target.ok()) return target;
+  try {
+    AreaScaler scaler(width, height);
+    PictureStatus status = decodeInto(held, DecodeHint{width, height}, scaler);
+    if (!status.ok()) return status;
+    held.pixels = scaler.result();
+    held.file.reset();
+    return target;
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory, held.pixels.width, held.pixels.height};
+  }
+}
+
+PictureStatus decodeWhole(HeldPicture& held) {
+  try {
+    HoldingSink sink;
+    PictureStatus status = held.reader.decode(*held.file, DecodeHint{}, sink);
+    if (!status.ok()) return status;
+    held.pixels = std::move(sink.picture);
+    held.file.reset();
+    return status;
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory, held.pixels.width, held.pixels.height};
+  }
+}
+
+int clampToInt(std::uint64_t value) {
+  return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX));
+}
+
+}  // namespace
+
+PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height) {
+  PictureStatus status{PictureError::none, clampToInt(width), clampToInt(height)};
+  if (width == 0 || height == 0)
+    status.error = PictureError::emptyPicture;
+  else if (width > maxPictureSide || height > maxPictureSide)
+    status.error = PictureError::tooLarge;
+  return status;
+}
+
+PictureStatus checkHeldPictureSize(std::uint64_t width, std::uint64_t height) {
+  PictureStatus status = checkPictureSize(width, height);
+  if (status.ok() && width * height > maxHeldPixels) status.error = PictureError::tooLarge;
+  return status;
+}
+
+void addPictureReader(const PictureReader& reader) {
+  // Registration is for the whole process: registering a reader again keeps its first place.
+  for (const PictureReader& known : store().readers)
+    if (known.decode == reader.decode) return;
+  store().readers.push_back(reader);
+}
+
+PictureStatus loadPicture(int number, const std::string& path) {
+  freePicture(number);
+  auto file = std::make_unique<PictureFile>();
+  if (PictureError error = openPictureFile(path, *file); error != PictureError::none)
+    return {error};
+  const PictureReader* reader = file->size == 0 ? nullptr : readerFor(*file);
+  if (!reader) return {PictureError::notAPicture};
+  PictureStatus header = reader->readHeader(*file);
+  if (!header.ok()) return header;
+  store().pictures[number] =
+      HeldPicture{std::move(file), *reader, {header.width, header.height, {}}};
+  return header;
+}
+
+PictureStatus resizePicture(int number, int width, int height) {
+  HeldPicture* held = findPicture(number);
+  if (!held) return {};
+  if (!held->deferred() && held->pixels.width == width && held->pixels.height == height)
+    return {PictureError::none, width, height};
+  PictureStatus status = scalePicture(*held, width, height);
+  if (!status.ok()) freePicture(number);
+  return status;
+}
+
+const StoredPicture* pictureForDrawing(int number) {
+  HeldPicture* held = findPicture(number);
+  if (!held) return nullptr;
+  if (held->deferred() && !decodeWhole(*held).ok()) {
+    freePicture(number);
+    return nullptr;
+  }
+  return &held->pixels;
+}
+
+void freePicture(int number) { store().pictures.erase(number); }
+
+void releasePictures() { store().pictures.clear(); }
+
+std::string describePictureError(const PictureStatus& status) {
+  switch (status.error) {
+    case PictureError::none:
+      return "The picture loaded.";
+    case PictureError::fileMissing:
+      return "The file does not exist.";
+    case PictureError::accessDenied:
+      return "You do not have permission to read the file.";
+    case PictureError::unreadable:
+      return "The file could not be read.";
+    case PictureError::notAPicture:
+      return "This is not a PNG, JPEG, TGA or BMP picture.";
+    case PictureError::badBitmap:
+      return "The file starts like a BMP picture but is not a bitmap the program can read.";
+    case PictureError::badHeader:
+      return "The picture's header is damaged.";
+    case PictureError::unsupportedTga:
+      return "Colour-mapped and greyscale TGA pictures are not supported.";
+    case PictureError::unsupportedJpeg:
+      return "12-bit and lossless JPEG pictures are not supported.";
+    case PictureError::emptyPicture:
+      return "The picture has no pixels.";
+    case PictureError::tooLarge:
+      return "The picture is too large: " + std::to_string(status.width) + " x " +
+             std::to_string(status.height) + " pixels.";
+    case PictureError::tooManyScans:
+      return "The JPEG picture has more than 100 scans.";
+    case PictureError::outOfMemory:
+      return "There is not enough memory to load the picture.";
+  }
+  return "The picture could not be loaded.";
+}
+
+}  // namespace platform

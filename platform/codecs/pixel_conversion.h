@@ -1,0 +1,31 @@
+// Turning stored pixels into the 8-bit red, green, blue rows the sinks take: shared by the readers
+// whose files (TGA) or decoders (Qt's 32-bit images) keep blue first.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+// Blue, green, red and, with 4 bytes per pixel, a fourth byte that plays no part (TGA alpha: a
+// transparent pixel keeps its stored colour). Each pixel but the last is one 4-byte load and store,
+// the byte past it rewritten by the next pixel: a third less work than moving bytes, and nothing
+// outside either buffer is touched.
+template <int bytesPerPixel>
+void convertBlueGreenRed(const std::uint8_t* in, std::uint8_t* rgb, int count) {
+  static_assert(std::endian::native == std::endian::little,
+                "the 4-byte moves assume little-endian");
+  if (count <= 0) return;
+  for (int i = 1; i < count; ++i, in += bytesPerPixel, rgb += 3) {
+    std::uint32_t value;
+    std::memcpy(&value, in, 4);
+    value = __builtin_bswap32(value) >> 8;  // blue, green, red, x -> red, green, blue, 0
+    std::memcpy(rgb, &value, 4);
+  }
+  rgb[0] = in[2];
+  rgb[1] = in[1];
+  rgb[2] = in[0];
+}
+
+}  // namespace platform

@@ -1,0 +1,262 @@
+// The TGA reader: true-colour pictures, uncompressed (type 2) or run-length encoded (type 10), of
+// 16 (5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is streamed from
+// the file in large blocks and each row goes to the sink as soon as it is complete.
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <vector>
+
+#include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/pixel_conversion.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t headerSize = 18;
+constexpr std::size_t blockSize = 1 << 20;  // holds the widest row: 65535 pixels of 4 bytes
+
+struct TgaHeader {
+  int width = 0, height = 0;
+  int bytesPerPixel = 0;
+  bool compressed = false;
+  bool originIsTop = false;
+  bool originIsRight = false;
+  std::uint64_t dataOffset = 0;  // past the ID field and any colour map
+};
+
+int readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
+
+bool isTrueColour(int imageType) { return imageType == 2 || imageType == 10; }
+
+bool isColourMappedOrGrey(int imageType) {
+  return imageType == 1 || imageType == 3 || imageType == 9 || imageType == 11;
+}
+
+bool isKnownDepth(int bits) {
+  return bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// The header's rules in the order a user's problem is best named: the kind, then the depth, then
+// damage, then the size.
+PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
+  if (file.size < headerSize || file.headLength < headerSize) return {PictureError::badHeader};
+  const std::uint8_t* head = file.head;
+  const int idLength = head[0], colourMapType = head[1], imageType = head[2], bits = head[16];
+  if (isColourMappedOrGrey(imageType)) return {PictureError::unsupportedTga};
+  if (!isTrueColour(imageType) || colourMapType > 1) return {PictureError::badHeader};
+  if (bits != 16 && bits != 24 && bits != 32) return {PictureError::unsupportedTga};
+  const std::uint64_t colourMapBytes =
+      colourMapType == 1 ? static_cast<std::uint64_t>(readU16(head + 5)) * ((head[7] + 7) / 8) : 0;
+  header.dataOffset = headerSize + idLength + colourMapBytes;
+  if (header.dataOffset > file.size) return {PictureError::badHeader};
+  header.width = readU16(head + 12);
+  header.height = readU16(head + 14);
+  header.bytesPerPixel = bits / 8;
+  header.compressed = imageType == 10;
+  header.originIsTop = (head[17] & 0x20) != 0;
+  header.originIsRight = (head[17] & 0x10) != 0;
+  return checkPictureSize(header.width, header.height);
+}
+
+// The pixel data, read in large blocks and never past the end of the file as opened.
+class ByteSource {
+ public:
+  ByteSource(std::FILE* file, std::uint64_t length)
+      : file_(file), left_(length), block_(blockSize) {}
+
+  // Makes up to `wanted` bytes available at data(); fewer only where the data ends.
+  std::size_t ensure(std::size_t wanted) {
+    assert(wanted <= blockSize && "a read larger than the block");
+    if (end_ - start_ < wanted && left_ > 0) refill();
+    return std::min(wanted, end_ - start_);
+  }
+  const std::uint8_t* data() const { return block_.data() + start_; }
+  void skip(std::size_t count) { start_ += count; }
+
+ private:
+  void refill() {
+    std::memmove(block_.data(), block_.data() + start_, end_ - start_);
+    end_ -= start_;
+    start_ = 0;
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize - end_, left_));
+    const std::size_t got = std::fread(block_.data() + end_, 1, wanted, file_);
+    end_ += got;
+    left_ = got < wanted ? 0 : left_ - got;  // a short read: the file ended or failed
+  }
+
+  std::FILE* file_;
+  std::uint64_t left_;
+  std::vector<std::uint8_t> block_;
+  std::size_t start_ = 0, end_ = 0;
+};
+
+using ConvertPixels = void (*)(const std::uint8_t* in, std::uint8_t* rgb, int count);
+
+// 5-5-5 with the top bit (attribute or alpha) ignored; each channel widened to 8 bits.
+void convert16(const std::uint8_t* in, std::uint8_t* rgb, int count) {
+  for (int i = 0; i < count; ++i, in += 2, rgb += 3) {
+    const int value = in[0] | in[1] << 8;
+    const int red = value >> 10 & 31, green = value >> 5 & 31, blue = value & 31;
+    rgb[0] = static_cast<std::uint8_t>(red << 3 | red >> 2);
+    rgb[1] = static_cast<std::uint8_t>(green << 3 | green >> 2);
+    rgb[2] = static_cast<std::uint8_t>(blue << 3 | blue >> 2);
+  }
+}
+
+ConvertPixels converterFor(int bytesPerPixel) {
+  return bytesPerPixel == 2   ? convert16
+         : bytesPerPixel == 3 ? convertBlueGreenRed<3>
+                              : convertBlueGreenRed<4>;
+}
+
+// Gathers pixels in file order into rows and hands each finished row to the sink in picture order.
+class RowAssembler {
+ public:
+  RowAssembler(const TgaHeader& header, PictureSink& sink)
+      : header_(header), sink_(sink), row_(static_cast<std::size_t>(header.width) * 3) {}
+
+  bool done() const { return rowsDone_ == header_.height; }
+  int pixelsLeftInRow() const { return header_.width - x_; }
+
+  // Converts up to `count` stored pixels; the ones past the end of the picture are dropped.
+  void addPixels(const std::uint8_t* in, int count, ConvertPixels convert, int bytesPerPixel) {
+    while (count > 0 && !done()) {
+      const int now = std::min(count, pixelsLeftInRow());
+      convert(in, &row_[3 * x_], now);
+      in += now * bytesPerPixel;
+      count -= now;
+      advance(now);
+    }
+  }
+
+  void addRun(const std::uint8_t* rgb, int count) {
+    while (count > 0 && !done()) {
+      const int now = std::min(count, pixelsLeftInRow());
+      for (std::uint8_t *out = &row_[3 * x_], *end = out + 3 * now; out < end; out += 3)
+        std::memcpy(out, rgb, 3);
+      count -= now;
+      advance(now);
+    }
+  }
+
+  // The data ended inside a row: the pixels it lacks are black.
+  void finishCutShort() {
+    if (done() || x_ == 0) return;
+    std::fill(row_.begin() + 3 * x_, row_.end(), 0);
+    advance(pixelsLeftInRow());
+  }
+
+ private:
+  void advance(int count) {
+    x_ += count;
+    if (x_ < header_.width) return;
+    if (header_.originIsRight) reverseRow();
+    sink_.putRow(header_.originIsTop ? rowsDone_ : header_.height - 1 - rowsDone_, row_.data());
+    ++rowsDone_;
+    x_ = 0;
+  }
+
+  void reverseRow() {
+    for (int left = 0, right = header_.width - 1; left < right; ++left, --right)
+      std::swap_ranges(&row_[3 * left], &row_[3 * left + 3], &row_[3 * right]);
+  }
+
+  const TgaHeader& header_;
+  PictureSink& sink_;
+  std::vector<std::uint8_t> row_;
+  int x_ = 0, rowsDone_ = 0;
+};
+
+// The pixel data after the header, in either encoding, into rows.
+class PixelDecoder {
+ public:
+  PixelDecoder(const TgaHeader& header, std::FILE* file, std::uint64_t length, PictureSink& sink)
+      : bytesPerPixel_(header.bytesPerPixel),
+        convert_(converterFor(header.bytesPerPixel)),
+        source_(file, length),
+        rows_(header, sink) {}
+
+  void decodeUncompressed() {
+    while (!rows_.done()) {
+      const std::size_t wanted = static_cast<std::size_t>(rows_.pixelsLeftInRow()) * bytesPerPixel_;
+      const int count = static_cast<int>(source_.ensure(wanted) / bytesPerPixel_);
+      if (count == 0) break;
+      rows_.addPixels(source_.data(), count, convert_, bytesPerPixel_);
+      source_.skip(static_cast<std::size_t>(count) * bytesPerPixel_);
+    }
+    rows_.finishCutShort();
+  }
+
+  // Packets may cross rows; a packet running past the end of the picture ends the decode.
+  void decodeRunLength() {
+    while (!rows_.done() && decodePacket()) {
+    }
+    rows_.finishCutShort();
+  }
+
+ private:
+  // False when the data ends before the packet does; its pixels that are there are kept.
+  bool decodePacket() {
+    const std::size_t available = source_.ensure(1 + 128 * bytesPerPixel_);
+    if (available == 0) return false;
+    const std::uint8_t* packet = source_.data();
+    const bool isRun = (packet[0] & 0x80) != 0;
+    const int count = (packet[0] & 0x7F) + 1;
+    const int stored = isRun ? 1 : count;
+    const int present =
+        static_cast<int>(std::min<std::size_t>(stored, (available - 1) / bytesPerPixel_));
+    if (isRun && present == 1) {
+      std::uint8_t rgb[3];
+      convert_(packet + 1, rgb, 1);
+      rows_.addRun(rgb, count);
+    } else if (!isRun) {
+      rows_.addPixels(packet + 1, present, convert_, bytesPerPixel_);
+    }
+    source_.skip(1 + static_cast<std::size_t>(present) * bytesPerPixel_);
+    return present == stored;
+  }
+
+  const int bytesPerPixel_;
+  const ConvertPixels convert_;
+  ByteSource source_;
+  RowAssembler rows_;
+};
+
+bool recognisesTga(const PictureFile& file) {
+  if (file.size < headerSize || file.headLength < headerSize) return false;
+  const int imageType = file.head[2];
+  if (isTrueColour(imageType)) return true;
+  // Colour-mapped and greyscale files are taken only to be refused with their own reason: nothing
+  // else starts that way (a JPEG's third byte is FF).
+  return isColourMappedOrGrey(imageType) && file.head[1] <= 1 && isKnownDepth(file.head[16]);
+}
+
+PictureStatus readTgaHeader(PictureFile& file) {
+  TgaHeader header;
+  return parseHeader(file, header);
+}
+
+PictureStatus decodeTga(PictureFile& file, const DecodeHint&, PictureSink& sink) {
+  TgaHeader header;
+  PictureStatus status = parseHeader(file, header);
+  if (!status.ok()) return status;
+  if (!sink.begin(header.width, header.height))
+    return {sink.refusal(), header.width, header.height};
+  if (fseeko(file.file, static_cast<off_t>(header.dataOffset), SEEK_SET) != 0)
+    return {PictureError::unreadable, header.width, header.height};
+  PixelDecoder pixels(header, file.file, file.size - header.dataOffset, sink);
+  if (header.compressed)
+    pixels.decodeRunLength();
+  else
+    pixels.decodeUncompressed();
+  return status;
+}
+
+}  // namespace
+
+const PictureReader tgaReader = {"TGA", recognisesTga, readTgaHeader, decodeTga};
+
+void registerTgaReader() { addPictureReader(tgaReader); }
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+// The exact area-averaging scaler: identities, pictures it must fill or squeeze, blocks with known
+// means, and many sizes against a brute-force reference over every source pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "platform/codecs/area_scaler.h"
+
+namespace {
+
+using platform::AreaScaler;
+using platform::PictureError;
+using platform::StoredPicture;
+
+StoredPicture randomPicture(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  StoredPicture picture{width, height,
+                        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  for (std::uint8_t& value : picture.rgb) value = static_cast<std::uint8_t>(random());
+  return picture;
+}
+
+// Delivers the rows in the order given (all rows, top first, when empty).
+StoredPicture scale(const StoredPicture& source, int width, int height,
+                    std::vector<int> order = {}) {
+  if (order.empty()) {
+    order.resize(source.height);
+    std::iota(order.begin(), order.end(), 0);
+  }
+  AreaScaler scaler(width, height);
+  EXPECT_TRUE(scaler.begin(source.width, source.height));
+  for (int y : order) scaler.putRow(y, &source.rgb[static_cast<std::size_t>(y) * source.width * 3]);
+  return scaler.result();
+}
+
+// Source pixel x covers [x * T, (x + 1) * T), target pixel t covers [t * S, (t + 1) * S).
+double overlap(int source, int sourceSide, int target, int targetSide) {
+  const double start = std::max(double(source) * targetSide, double(target) * sourceSide);
+  const double end = std::min(double(source + 1) * targetSide, double(target + 1) * sourceSide);
+  return std::max(0.0, end - start);
+}
+
+// Every target pixel from every source pixel; all the numbers are whole and exact in a double.
+StoredPicture referenceScale(const StoredPicture& source, int width, int height) {
+  StoredPicture target{width, height,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+  const double area = double(source.width) * source.height;
+  for (int ty = 0; ty < height; ++ty)
+    for (int tx = 0; tx < width; ++tx)
+      for (int channel = 0; channel < 3; ++channel) {
+        double sum = 0;
+        for (int sy = 0; sy < source.height; ++sy)
+          for (int sx = 0; sx < source.width; ++sx)
+            sum += overlap(sx, source.width, tx, width) * overlap(sy, source.height, ty, height) *
+                   source.rgb[(static_cast<std::size_t>(sy) * source.width + sx) * 3 + channel];
+        target.rgb[(static_cast<std::size_t>(ty) * width + tx) * 3 + channel] =
+            static_cast<std::uint8_t>(std::floor(sum / area + 0.5));
+      }
+  return target;
+}
+
+int maxDifference(const StoredPicture& a, const StoredPicture& b) {
+  EXPECT_EQ(a.width, b.width);
+  EXPECT_EQ(a.height, b.height);
+  int difference = 0;
+  for (std::size_t i = 0; i < std::min(a.rgb.size(), b.rgb.size()); ++i)
+    difference = std::max(difference, std::abs(a.rgb[i] - b.rgb[i]));
+  return difference;
+}
+
+TEST(AreaScaler, MatchesTheReferenceForManySizes) {
+  struct Case {
+    int sourceWidth, sourceHeight, targetWidth, targetHeight;
+  };
+  const Case cases[] = {
+      {100, 37, 32, 32}, {37, 100, 32, 32}, {7, 5, 32, 32},  {33, 31, 32, 32}, {31, 33, 32, 32},
+      {1, 300, 32, 32},  {300, 1, 32, 32},  {65, 97, 3, 7},  {64, 16, 32, 32}, {5, 3, 4, 2},
+      {3000, 5, 7, 3},   {1100, 3, 1, 1},   {1000, 2, 3, 2}, {4000, 3, 32, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " to "
+                                    << c.targetWidth << "x" << c.targetHeight);
+    const StoredPicture source =
+        randomPicture(c.sourceWidth, c.sourceHeight, c.sourceWidth * 1000 + c.sourceHeight);
+    EXPECT_EQ(maxDifference(scale(source, c.targetWidth, c.targetHeight),
+                            referenceScale(source, c.targetWidth, c.targetHeight)),
+              0);
+  }
+}
+
+TEST(AreaScaler, SameSizeIsTheIdentity) {
+  for (int side : {32, 1, 65535}) {
+    const StoredPicture source = randomPicture(side, side == 65535 ? 1 : side, side);
+    const StoredPicture result = scale(source, source.width, source.height);
+    EXPECT_EQ(result.rgb, source.rgb) << side;
+  }
+}
+
+TEST(AreaScaler, OnePixelFillsTheTarget) {
+  const StoredPicture source{1, 1, {200, 17, 3}};
+  const StoredPicture result = scale(source, 32, 32);
+  for (std::size_t i = 0; i < result.rgb.size(); i += 3)
+    ASSERT_EQ((std::vector<std::uint8_t>(&result.rgb[i], &result.rgb[i] + 3)), source.rgb) << i / 3;
+}
+
+// 64 x 16 to 32 x 32: each target pixel is the mean of 2 neighbours in one source row, and each
+// source row covers 2 target rows.
+TEST(AreaScaler, SqueezesAndStretchesEachSideOnItsOwn) {
+  const StoredPicture source = randomPicture(64, 16, 7);
+  const StoredPicture result = scale(source, 32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      for (int c = 0; c < 3; ++c) {
+        const int left = source.rgb[((y / 2) * 64 + 2 * x) * 3 + c];
+        const int right = source.rgb[((y / 2) * 64 + 2 * x + 1) * 3 + c];
+        ASSERT_EQ(result.rgb[(y * 32 + x) * 3 + c], (left + right + 1) / 2) << x << "," << y;
+      }
+}
+
+TEST(AreaScaler, TwoByTwoBlocksGiveTheirRoundedMean) {
+  struct Case {
+    std::uint8_t topLeft, topRight, bottomLeft, bottomRight, mean;
+  };
+  const Case cases[] = {
+      {10, 20, 30, 40, 25},      {0, 0, 0, 1, 0},                   // 0.25
+      {0, 1, 1, 1, 1},                                              // 0.75
+      {0, 0, 1, 1, 1},                                              // 0.5 rounds up
+      {255, 255, 254, 254, 255},                                    // 254.5
+      {255, 255, 255, 255, 255}, {0, 0, 0, 0, 0}, {1, 2, 2, 2, 2},  // 1.75
+  };
+  for (const Case& c : cases) {
+    const std::uint8_t blue = c.bottomRight;
+    StoredPicture source{
+        2, 2, {c.topLeft, 0, 0, c.topRight, 0, 0, c.bottomLeft, 0, blue, c.bottomRight, 0, blue}};
+    const StoredPicture result = scale(source, 1, 1);
+    EXPECT_EQ(result.rgb[0], c.mean) << int(c.topLeft) << " " << int(c.topRight) << " "
+                                     << int(c.bottomLeft) << " " << int(c.bottomRight);
+    EXPECT_EQ(result.rgb[1], 0);
+    EXPECT_EQ(result.rgb[2], (2 * blue + 2) / 4);
+  }
+}
+
+TEST(AreaScaler, RowOrderDoesNotMatter) {
+  const StoredPicture source = randomPicture(100, 37, 3);
+  const StoredPicture topFirst = scale(source, 32, 32);
+  std::vector<int> order(37);
+  std::iota(order.rbegin(), order.rend(), 0);
+  EXPECT_EQ(scale(source, 32, 32, order).rgb, topFirst.rgb);
+  std::shuffle(order.begin(), order.end(), std::mt19937(5));
+  EXPECT_EQ(scale(source, 32, 32, order).rgb, topFirst.rgb);
+}
+
+TEST(AreaScaler, UndeliveredRowsCountAsBlack) {
+  const StoredPicture white{2, 2, std::vector<std::uint8_t>(12, 255)};
+  EXPECT_EQ(scale(white, 1, 1, {0}).rgb, (std::vector<std::uint8_t>{128, 128, 128}));  // 127.5
+  EXPECT_EQ(scale(white, 1, 2, {1}).rgb, (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255}));
+  AreaScaler nothingDelivered(2, 1);
+  EXPECT_TRUE(nothingDelivered.begin(5, 5));
+  EXPECT_EQ(nothingDelivered.result().rgb, std::vector<std::uint8_t>(6, 0));
+}
+
+TEST(AreaScaler, IgnoresRowsRepeatedOrOutsideThePicture) {
+  const StoredPicture white{1, 2, std::vector<std::uint8_t>(6, 255)};
+  AreaScaler scaler(1, 1);
+  ASSERT_TRUE(scaler.begin(1, 2));
+  for (int y : {0, 0, 0, -1, 2, 1000}) scaler.putRow(y, white.rgb.data());
+  EXPECT_EQ(scaler.result().rgb, (std::vector<std::uint8_t>{128, 128, 128}));
+}
+
+TEST(AreaScaler, RefusesSourcesWithoutPixelsOrTooLarge) {
+  struct Case {
+    int width, height;
+    PictureError refusal;
+  };
+  const Case cases[] = {{0, 5, PictureError::emptyPicture},
+                        {5, 0, PictureError::emptyPicture},
+                        {-3, 5, PictureError::emptyPicture},
+                        {65536, 1, PictureError::tooLarge},
+                        {1, 65536, PictureError::tooLarge}};
+  for (const Case& c : cases) {
+    AreaScaler scaler(32, 32);
+    EXPECT_FALSE(scaler.begin(c.width, c.height)) << c.width << "x" << c.height;
+    EXPECT_EQ(scaler.refusal(), c.refusal) << c.width << "x" << c.height;
+  }
+}
+
+// The largest sums: a full row of 255 over 65535 columns, weighed by a 65535-unit overlap, over a
+// total area of 65535 x 65535 (past 32 bits). Delivering only a few rows keeps this quick.
+TEST(AreaScaler, SidesOf65535DoNotOverflow) {
+  const int side = 65535;
+  const std::vector<std::uint8_t> white(static_cast<std::size_t>(side) * 3, 255);
+  AreaScaler scaler(1, side);
+  ASSERT_TRUE(scaler.begin(side, side));
+  const std::vector<int> delivered = {0, 40000, side - 1};
+  for (int y : delivered) scaler.putRow(y, white.data());
+  const StoredPicture result = scaler.result();
+  for (int y = 0; y < side; ++y) {
+    const bool isWhite = std::find(delivered.begin(), delivered.end(), y) != delivered.end();
+    ASSERT_EQ(result.rgb[y * 3], isWhite ? 255 : 0) << y;
+  }
+}
+
+TEST(AreaScaler, AveragesAWholeRowOf65535) {
+  StoredPicture row = randomPicture(65535, 1, 11);
+  double sum[3] = {};
+  for (std::size_t i = 0; i < row.rgb.size(); ++i) sum[i % 3] += row.rgb[i];
+  const StoredPicture result = scale(row, 1, 1);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(result.rgb[c], std::floor(sum[c] / 65535 + 0.5)) << c;
+}
+
+}  // namespace

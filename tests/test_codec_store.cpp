@@ -1,0 +1,313 @@
+// The picture store: where each file goes (the bitmap reader alone for "BM", else the readers in
+// the order registered), why a load fails, deferred decodes that the resize or a drawing pass
+// completes, the limits and the sentences for the user. Registration is for the whole process, so
+// every test registers the same readers in the same order.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/codecs/picture_store.h"
+#include "support/codec_testing.h"
+
+namespace {
+
+using platform::DecodeHint;
+using platform::PictureError;
+using platform::PictureFile;
+using platform::PictureSink;
+using platform::PictureStatus;
+using testing_support::Bytes;
+using testing_support::TempFile;
+
+// Fake readers for files that start with their two-letter tag, then the width and height as
+// 16-bit values. They deliver pixel (x, y) as red x, green y, blue the reader's own colour, and
+// record what they were asked to do.
+struct FakeLog {
+  int headersRead = 0, decodes = 0;
+  DecodeHint lastHint;
+};
+FakeLog fakeLog;
+
+bool startsWith(const PictureFile& file, const char* tag) {
+  return std::memcmp(file.head, tag, 2) == 0;
+}
+int fakeWidth(const PictureFile& file) { return file.head[2] | file.head[3] << 8; }
+int fakeHeight(const PictureFile& file) { return file.head[4] | file.head[5] << 8; }
+
+PictureStatus readFakeHeader(PictureFile& file) {
+  ++fakeLog.headersRead;
+  return platform::checkPictureSize(fakeWidth(file), fakeHeight(file));
+}
+
+template <std::uint8_t blue>
+PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
+  ++fakeLog.decodes;
+  fakeLog.lastHint = hint;
+  const int width = fakeWidth(file), height = fakeHeight(file);
+  if (file.head[6] == 'X') return {PictureError::badHeader};  // a decode that fails
+  if (!sink.begin(width, height)) return {sink.refusal(), width, height};
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3, blue);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<std::uint8_t>(x);
+      row[3 * x + 1] = static_cast<std::uint8_t>(y);
+    }
+    sink.putRow(y, row.data());
+  }
+  return {PictureError::none, width, height};
+}
+
+// "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
+// "ZY". Neither may ever see a file that starts with "BM".
+const platform::PictureReader firstFake = {
+    "first",
+    [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
+    readFakeHeader, decodeFake<10>};
+const platform::PictureReader secondFake = {
+    "second",
+    [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "ZY"); },
+    readFakeHeader, decodeFake<20>};
+
+Bytes fakeFile(const char* tag, int width, int height, char mark = ' ') {
+  return {std::uint8_t(tag[0]),     std::uint8_t(tag[1]), std::uint8_t(width),
+          std::uint8_t(width >> 8), std::uint8_t(height), std::uint8_t(height >> 8),
+          std::uint8_t(mark)};
+}
+
+const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
+                                               0x10C080, 0xFFFFFF, 0x204060};
+
+class PictureStore : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registerTgaReader();
+    platform::addPictureReader(firstFake);
+    platform::addPictureReader(secondFake);
+    platform::registerTgaReader();  // again: keeps its first place
+    fakeLog = {};
+  }
+  void TearDown() override { platform::releasePictures(); }
+
+  PictureStatus load(int number, const Bytes& bytes) {
+    TempFile file(bytes);
+    return platform::loadPicture(number, file.path());
+  }
+};
+
+std::uint32_t pixelAt(const platform::StoredPicture& picture, int x, int y) {
+  const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+  return p[0] | p[1] << 8 | p[2] << 16;
+}
+
+TEST_F(PictureStore, RefusedLoadsSayWhyAndHoldNoPicture) {
+  Bytes greyscale = testing_support::encodeTga(3, 2, picture3x2);
+  greyscale[2] = 3;
+  greyscale[16] = 8;
+  Bytes noWidth = testing_support::encodeTga(3, 2, picture3x2);
+  noWidth[12] = 0;
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    PictureError error;
+  };
+  const Case cases[] = {
+      {"an empty file", {}, PictureError::notAPicture},
+      {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, PictureError::notAPicture},
+      {"BM and text", Bytes{'B', 'M', 'a', 'n', 'y', ' ', 't', 'e', 'x', 't'},
+       PictureError::badBitmap},
+      {"a greyscale TGA", greyscale, PictureError::unsupportedTga},
+      {"a TGA of width 0", noWidth, PictureError::emptyPicture},
+  };
+  for (const Case& testCase : cases) {
+    ASSERT_TRUE(load(4, testing_support::encodeTga(3, 2, picture3x2)).ok());
+    EXPECT_EQ(load(4, testCase.bytes).error, testCase.error) << testCase.name;
+    EXPECT_EQ(platform::pictureForDrawing(4), nullptr) << testCase.name;
+  }
+  EXPECT_EQ(fakeLog.headersRead, 0);  // "BM" went to the bitmap reader alone
+}
+
+TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
+  TempFile file({1, 2, 3});
+  const std::string folder = std::filesystem::path(file.path()).parent_path().string();
+  EXPECT_EQ(platform::loadPicture(0, folder + "/missing.png").error, PictureError::fileMissing);
+  EXPECT_EQ(platform::loadPicture(0, "").error, PictureError::fileMissing);
+  EXPECT_EQ(platform::loadPicture(0, folder).error, PictureError::unreadable);
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  std::filesystem::permissions(file.path(), std::filesystem::perms::none);
+  EXPECT_EQ(platform::loadPicture(0, file.path()).error, PictureError::accessDenied);
+}
+
+TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderRegistered) {
+  ASSERT_TRUE(load(1, fakeFile("ZZ", 2, 1)).ok());
+  ASSERT_TRUE(load(2, fakeFile("ZY", 2, 1)).ok());
+  EXPECT_EQ(pixelAt(*platform::pictureForDrawing(1), 1, 0) >> 16, 10u);
+  EXPECT_EQ(pixelAt(*platform::pictureForDrawing(2), 1, 0) >> 16, 20u);
+}
+
+TEST_F(PictureStore, ALoadReadsTheHeaderAndDefersTheDecode) {
+  const PictureStatus loaded = load(3, fakeFile("ZZ", 300, 200));
+  EXPECT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.width, 300);
+  EXPECT_EQ(loaded.height, 200);
+  EXPECT_EQ(fakeLog.headersRead, 1);
+  EXPECT_EQ(fakeLog.decodes, 0);
+  // The file was removed with its TempFile: the deferred decode reads the file still open.
+  const PictureStatus resized = platform::resizePicture(3, 32, 32);
+  EXPECT_TRUE(resized.ok());
+  EXPECT_EQ(fakeLog.decodes, 1);
+  EXPECT_EQ(fakeLog.lastHint.targetWidth, 32);
+  EXPECT_EQ(fakeLog.lastHint.targetHeight, 32);
+  const platform::StoredPicture* picture = platform::pictureForDrawing(3);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 32);
+  EXPECT_EQ(picture->height, 32);
+  EXPECT_EQ(fakeLog.decodes, 1);
+}
+
+TEST_F(PictureStore, ADrawingPassDecodesAtFullSize) {
+  ASSERT_TRUE(load(0, fakeFile("ZZ", 5, 3)).ok());
+  const platform::StoredPicture* picture = platform::pictureForDrawing(0);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(fakeLog.lastHint.targetWidth, 0);
+  EXPECT_EQ(fakeLog.lastHint.targetHeight, 0);
+  ASSERT_EQ(picture->width, 5);
+  ASSERT_EQ(picture->height, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(pixelAt(*picture, x, y), x | y << 8 | 10 << 16);
+  EXPECT_EQ(platform::pictureForDrawing(0), picture);
+  EXPECT_EQ(fakeLog.decodes, 1);
+}
+
+TEST_F(PictureStore, TgaPicturesLoadResizeAndDraw) {
+  ASSERT_TRUE(
+      load(0, testing_support::encodeTga(3, 2, picture3x2, {24, true, false, true, {}, 0})).ok());
+  const platform::StoredPicture* picture = platform::pictureForDrawing(0);
+  ASSERT_NE(picture, nullptr);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(pixelAt(*picture, i % 3, i / 3), picture3x2[i]) << i;
+
+  ASSERT_TRUE(load(1, testing_support::encodeTga(1, 1, {0x123456})).ok());
+  ASSERT_TRUE(platform::resizePicture(1, 32, 32).ok());
+  picture = platform::pictureForDrawing(1);
+  ASSERT_NE(picture, nullptr);
+  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(pixelAt(*picture, i % 32, i / 32), 0x123456u) << i;
+}
+
+TEST_F(PictureStore, A32x32PictureResizedTo32x32KeepsItsPixels) {
+  std::vector<std::uint32_t> pixels(32 * 32);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
+  ASSERT_TRUE(load(7, testing_support::encodeTga(32, 32, pixels)).ok());
+  ASSERT_TRUE(platform::resizePicture(7, 32, 32).ok());
+  const platform::StoredPicture* picture = platform::pictureForDrawing(7);
+  ASSERT_NE(picture, nullptr);
+  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(pixelAt(*picture, i % 32, i / 32), pixels[i]) << i;
+  // Resizing a decoded picture scales what it holds.
+  ASSERT_TRUE(platform::resizePicture(7, 1, 1).ok());
+  picture = platform::pictureForDrawing(7);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 1);
+  EXPECT_EQ(picture->height, 1);
+}
+
+// A picture too large to hold whole can still be resized, since the resize never holds it.
+TEST_F(PictureStore, PicturesTooLargeToHoldAreRefusedOnlyForADrawingPass) {
+  ASSERT_TRUE(load(0, fakeFile("ZZ", 8001, 8000)).ok());
+  EXPECT_EQ(platform::pictureForDrawing(0), nullptr);
+  EXPECT_EQ(platform::resizePicture(0, 32, 32).error, PictureError::none);  // freed: nothing to do
+
+  ASSERT_TRUE(load(0, fakeFile("ZZ", 8001, 8000)).ok());
+  ASSERT_TRUE(platform::resizePicture(0, 32, 32).ok());
+  const platform::StoredPicture* picture = platform::pictureForDrawing(0);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 32);
+}
+
+TEST_F(PictureStore, FailedResizesFreeThePicture) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int width, height;
+    PictureError error;
+  };
+  const Case cases[] = {
+      {"a decode that fails", fakeFile("ZZ", 4, 4, 'X'), 32, 32, PictureError::badHeader},
+      {"a size of 0", fakeFile("ZZ", 4, 4), 0, 32, PictureError::emptyPicture},
+      {"a negative size", fakeFile("ZZ", 4, 4), 32, -1, PictureError::emptyPicture},
+      {"a side over 65535", fakeFile("ZZ", 4, 4), 65536, 1, PictureError::tooLarge},
+  };
+  for (const Case& testCase : cases) {
+    ASSERT_TRUE(load(2, testCase.bytes).ok()) << testCase.name;
+    EXPECT_EQ(platform::resizePicture(2, testCase.width, testCase.height).error, testCase.error)
+        << testCase.name;
+    EXPECT_EQ(platform::pictureForDrawing(2), nullptr) << testCase.name;
+  }
+  ASSERT_TRUE(load(2, fakeFile("ZZ", 4, 4, 'X')).ok());
+  EXPECT_EQ(platform::pictureForDrawing(2), nullptr);
+}
+
+TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
+  EXPECT_TRUE(platform::resizePicture(9, 32, 32).ok());
+  EXPECT_EQ(platform::pictureForDrawing(9), nullptr);
+  platform::freePicture(9);
+  ASSERT_TRUE(load(9, fakeFile("ZZ", 2, 2)).ok());
+  ASSERT_TRUE(load(10, fakeFile("ZZ", 2, 2)).ok());
+  platform::freePicture(9);
+  EXPECT_EQ(platform::pictureForDrawing(9), nullptr);
+  EXPECT_NE(platform::pictureForDrawing(10), nullptr);
+  platform::releasePictures();
+  EXPECT_EQ(platform::pictureForDrawing(10), nullptr);
+}
+
+TEST(PictureErrors, EachKindHasItsOwnSentence) {
+  struct Case {
+    PictureError error;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {PictureError::fileMissing, "The file does not exist."},
+      {PictureError::accessDenied, "You do not have permission to read the file."},
+      {PictureError::unreadable, "The file could not be read."},
+      {PictureError::notAPicture, "This is not a PNG, JPEG, TGA or BMP picture."},
+      {PictureError::badBitmap,
+       "The file starts like a BMP picture but is not a bitmap the program can read."},
+      {PictureError::badHeader, "The picture's header is damaged."},
+      {PictureError::unsupportedTga, "Colour-mapped and greyscale TGA pictures are not supported."},
+      {PictureError::unsupportedJpeg, "12-bit and lossless JPEG pictures are not supported."},
+      {PictureError::emptyPicture, "The picture has no pixels."},
+      {PictureError::tooLarge, "The picture is too large: 70000 x 3 pixels."},
+      {PictureError::tooManyScans, "The JPEG picture has more than 100 scans."},
+      {PictureError::outOfMemory, "There is not enough memory to load the picture."},
+  };
+  for (const Case& testCase : cases)
+    EXPECT_EQ(platform::describePictureError({testCase.error, 70000, 3}), testCase.sentence);
+}
+
+TEST(PictureSizes, SidesMustBeBetween1And65535AndHeldPicturesAtMost64MillionPixels) {
+  struct Case {
+    std::uint64_t width, height;
+    PictureError side, held;
+  };
+  const Case cases[] = {
+      {1, 1, PictureError::none, PictureError::none},
+      {65535, 1, PictureError::none, PictureError::none},
+      {0, 5, PictureError::emptyPicture, PictureError::emptyPicture},
+      {5, 0, PictureError::emptyPicture, PictureError::emptyPicture},
+      {65536, 5, PictureError::tooLarge, PictureError::tooLarge},
+      {5, 1ull << 40, PictureError::tooLarge, PictureError::tooLarge},
+      {8000, 8000, PictureError::none, PictureError::none},
+      {8001, 8000, PictureError::none, PictureError::tooLarge},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::checkPictureSize(c.width, c.height).error, c.side)
+        << c.width << "x" << c.height;
+    EXPECT_EQ(platform::checkHeldPictureSize(c.width, c.height).error, c.held)
+        << c.width << "x" << c.height;
+  }
+  const PictureStatus huge = platform::checkPictureSize(1ull << 40, 7);
+  EXPECT_EQ(huge.width, INT32_MAX);
+  EXPECT_EQ(huge.height, 7);
+}
+
+}  // namespace
