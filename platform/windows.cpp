@@ -37,16 +37,43 @@ WindowState& state() {
 
 void queueEvent(int code) { state().queuedEvents.push_back(code); }
 
+// A window manager reports the frame a little after the expose; without one there is none.
+void waitForFrame(QWindow& window) {
+  QElapsedTimer timer;
+  timer.start();
+  while (window.frameMargins().isNull() && timer.elapsed() < 150)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
+
+// The outer size is limited to the screen, then centred; each quotient truncates toward zero.
+void centreOnPrimaryScreen(QWindow& window, const QMargins& frame) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int outerWidth = std::min(window.width() + frame.left() + frame.right(), screen.width());
+  const int outerHeight = std::min(window.height() + frame.top() + frame.bottom(), screen.height());
+  window.setPosition(screen.x() + (screen.width() - outerWidth) / 2 + frame.left(),
+                     screen.y() + (screen.height() - outerHeight) / 2 + frame.top());
+}
+
 class PlatformWindow : public QWidget {
  public:
   explicit PlatformWindow(int number) : number_(number) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+  // Centres the window for the frame it has now. A busy window manager may report the frame only
+  // after this; the move that comes with it centres the window again for the real frame.
+  void centre() {
+    centredFor_ = windowHandle()->frameMargins();
+    centreOnPrimaryScreen(*windowHandle(), centredFor_);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     queueEvent(eventClose);
   }
-  void moveEvent(QMoveEvent*) override { queueEvent(eventMove); }
+  void moveEvent(QMoveEvent*) override {
+    queueEvent(eventMove);
+    if (windowHandle() && windowHandle()->frameMargins() != centredFor_) centre();
+  }
   void resizeEvent(QResizeEvent*) override { queueEvent(eventSize); }
   void changeEvent(QEvent* event) override {
     if (event->type() != QEvent::ActivationChange) return;
@@ -66,30 +93,13 @@ class PlatformWindow : public QWidget {
     if (number_ == 0 && !event->isAutoRepeat()) takeKeyEvent(event->nativeScanCode(), pressed);
   }
   int number_;
+  QMargins centredFor_;
 };
 
 Qt::WindowFlags flagsFor(WindowStyle style) {
   if (style == WindowStyle::borderless) return Qt::Window | Qt::FramelessWindowHint;
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-}
-
-// A window manager reports the frame a little after the expose; without one there is none.
-QMargins waitForFrame(QWindow& window) {
-  QElapsedTimer timer;
-  timer.start();
-  while (window.frameMargins().isNull() && timer.elapsed() < 150)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-  return window.frameMargins();
-}
-
-// The outer size is limited to the screen, then centred; each quotient truncates toward zero.
-void centreOnPrimaryScreen(QWindow& window, const QMargins& frame) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const int outerWidth = std::min(window.width() + frame.left() + frame.right(), screen.width());
-  const int outerHeight = std::min(window.height() + frame.top() + frame.bottom(), screen.height());
-  window.setPosition(screen.x() + (screen.width() - outerWidth) / 2 + frame.left(),
-                     screen.y() + (screen.height() - outerHeight) / 2 + frame.top());
 }
 
 }  // namespace
@@ -112,9 +122,9 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->setFixedSize(clientWidth, clientHeight);
   window->show();
   waitUntilExposed(*window);
-  QWindow* handle = window->windowHandle();
-  if (!handle) return false;
-  centreOnPrimaryScreen(*handle, style == WindowStyle::captioned ? waitForFrame(*handle) : QMargins());
+  if (!window->windowHandle()) return false;
+  if (style == WindowStyle::captioned) waitForFrame(*window->windowHandle());
+  window->centre();
   window->raise();
   window->activateWindow();
   state().windows[number] = std::move(window);

@@ -13,17 +13,24 @@ width=$(window_info "$window" Width)
 height=$(window_info "$window" Height)
 [ "$width" = 545 ] && [ "$height" = 79 ] || fail "client area is ${width}x${height}"
 
-# The frame around the client area: its outer size decides the centred position.
-frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-read -r frame_left frame_right frame_top frame_bottom <<<"$frame"
-outer_width=$((545 + frame_left + frame_right))
-outer_height=$((79 + frame_top + frame_bottom))
-client_x=$(window_info "$window" "Absolute upper-left X")
-client_y=$(window_info "$window" "Absolute upper-left Y")
-expected_x=$(((1024 - outer_width) / 2 + frame_left))
-expected_y=$(((768 - outer_height) / 2 + frame_top))
-[ "$client_x" = "$expected_x" ] && [ "$client_y" = "$expected_y" ] ||
-  fail "client area at $client_x,$client_y, expected $expected_x,$expected_y (frame $frame)"
+# The frame around the client area: its outer size decides the centred position. A busy window
+# manager may frame the window a moment after it appears, so the position is read until it holds.
+centred_position() {
+  local frame frame_left frame_right frame_top frame_bottom
+  frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
+  [ -n "$frame" ] || return 1
+  read -r frame_left frame_right frame_top frame_bottom <<<"$frame"
+  expected_x=$(((1024 - (545 + frame_left + frame_right)) / 2 + frame_left))
+  expected_y=$(((768 - (79 + frame_top + frame_bottom)) / 2 + frame_top))
+  client_x=$(window_info "$window" "Absolute upper-left X")
+  client_y=$(window_info "$window" "Absolute upper-left Y")
+  [ "$client_x" = "$expected_x" ] && [ "$client_y" = "$expected_y" ]
+}
+for _ in $(seq 50); do
+  centred_position && break
+  sleep 0.1
+done
+centred_position || fail "client area at $client_x,$client_y, expected ${expected_x:-?},${expected_y:-?}"
 
 # Fixed size: the window manager is told the minimum and maximum are both the client size.
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
