@@ -16,6 +16,7 @@ enum class PictureError {
   notAPicture,       // no reader recognises the content
   badBitmap,         // starts with "BM" but the bitmap reader refused it
   badHeader,         // recognised, but the header is damaged or cut short
+  badChecksum,       // a checksum shows the picture's data was altered
   unsupportedTga,    // colour-mapped or greyscale TGA, or a pixel depth other than 16, 24, 32
   unsupportedJpeg,   // 12-bit or lossless JPEG, or an unknown colour space
   emptyPicture,      // a width or a height of zero

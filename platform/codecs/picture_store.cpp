@@ -200,6 +200,8 @@ std::string describePictureError(const PictureStatus& status) {
       return "The file starts like a BMP picture but is not a bitmap the program can read.";
     case PictureError::badHeader:
       return "The picture's header is damaged.";
+    case PictureError::badChecksum:
+      return "The picture's data is damaged: a checksum does not match.";
     case PictureError::unsupportedTga:
       return "Colour-mapped and greyscale TGA pictures are not supported.";
     case PictureError::unsupportedJpeg:

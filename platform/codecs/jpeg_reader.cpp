@@ -1,0 +1,508 @@
+// The JPEG reader: libjpeg-turbo through the IJG API, fed from a large buffer, decoding at the
+// smallest DCT scale that still gives every target pixel 8 x 8 decoded pixels. Rows go straight
+// to the sink; rows for which the file held no data stay black (libjpeg would pad them grey).
+// Multi-scan files are walked marker by marker first, to count their scans and find where they
+// are cut. libjpeg reports errors by longjmp, caught only in runGuarded.
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "platform/codecs/picture_decoding.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t inputBufferSize = 1 << 20;  // libjpeg's stdio source refills 4 KB at a time
+constexpr int maxScans = 100;                     // thousands of scans take seconds each
+constexpr int markerSos = 0xDA;
+constexpr JDIMENSION minDecodedSide = 256;
+constexpr JDIMENSION decodedPixelsPerTarget = 8;  // per side, for each target pixel
+
+// A part of the file that libjpeg is not given.
+struct ByteRange {
+  std::uint64_t start, end;
+};
+
+struct AcScan {
+  ByteRange bytes;  // from its SOS marker to the marker after its data
+  int componentId;
+};
+
+// What walking a multi-scan file's markers found.
+struct ScanLayout {
+  int scans = 0;
+  std::uint64_t usableLength = 0;  // up to the marker segment that the file cuts short, if any
+  std::vector<AcScan> acScans;
+};
+
+// Where the entropy-coded data ran out: the scan and the iMCU row the decoder was in.
+struct DataEnd {
+  bool reached = false;
+  int scan = 0;
+  JDIMENSION iMcuRow = 0;
+};
+
+// Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated.
+struct JpegDecoding {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  jpeg_source_mgr source;
+  std::jmp_buf jump;
+  std::FILE* file;
+  std::uint64_t inputRead;   // the file offset after the bytes handed to libjpeg
+  std::uint64_t inputLimit;  // where the usable part of the file ends
+  const ByteRange* skipped;  // in file order, not yet passed
+  std::size_t skippedCount;
+  JOCTET* inputBuffer;
+  bool inputEnded;
+  DataEnd dataEnd;
+  JSAMPARRAY rows;       // rec_outbuf_height rows as libjpeg delivers them
+  std::uint8_t* rgbRow;  // a CMYK row converted
+  PictureSink* sink;
+};
+
+JpegDecoding& decodingOf(j_common_ptr info) { return *static_cast<JpegDecoding*>(info->client_data); }
+JpegDecoding& decodingOf(j_decompress_ptr info) { return *static_cast<JpegDecoding*>(info->client_data); }
+
+bool runGuarded(JpegDecoding& decoding, void (*step)(JpegDecoding&)) {
+  if (setjmp(decoding.jump)) return false;
+  step(decoding);
+  return true;
+}
+
+[[noreturn]] void exitOnError(j_common_ptr info) { std::longjmp(decodingOf(info).jump, 1); }
+void stayQuiet(j_common_ptr) {}
+
+void markDataEnd(JpegDecoding& decoding) {
+  if (decoding.dataEnd.reached) return;
+  decoding.dataEnd = {true, decoding.info.input_scan_number, decoding.info.input_iMCU_row};
+}
+
+// The Huffman decoders warn when they need bits past a marker: past the end marker, or past any
+// marker in a scan without restart markers to resume at, the scan's data has ended. The
+// arithmetic decoder gives no such warning, so for it the end of the file counts. Other warnings
+// are about damaged data, which is decoded as libjpeg can.
+void noteMessage(j_common_ptr info, int level) {
+  JpegDecoding& decoding = decodingOf(info);
+  if (level >= 0 || info->err->msg_code != JWRN_HIT_MARKER) return;
+  if (decoding.info.unread_marker == JPEG_EOI || decoding.info.restart_interval == 0) markDataEnd(decoding);
+}
+
+void startInput(j_decompress_ptr) {}
+void endInput(j_decompress_ptr) {}
+
+// Moves past a skipped range that starts here; the bytes that may be read before the next one.
+std::uint64_t bytesBeforeSkipped(JpegDecoding& decoding) {
+  for (; decoding.skippedCount > 0 && decoding.inputRead >= decoding.skipped->start; ++decoding.skipped, --decoding.skippedCount) {
+    if (decoding.inputRead >= decoding.skipped->end) continue;
+    decoding.inputRead = decoding.skipped->end;
+    std::fseek(decoding.file, static_cast<long>(decoding.inputRead), SEEK_SET);
+  }
+  return decoding.skippedCount > 0 ? decoding.skipped->start - decoding.inputRead : UINT64_MAX;
+}
+
+// Past the usable end of the file the decoder finds an end marker, as libjpeg's own sources give.
+boolean fillInput(j_decompress_ptr info) {
+  static const JOCTET endMarker[] = {0xFF, JPEG_EOI};
+  JpegDecoding& decoding = decodingOf(info);
+  std::uint64_t left = decoding.inputLimit > decoding.inputRead ? decoding.inputLimit - decoding.inputRead : 0;
+  left = std::min(left, bytesBeforeSkipped(decoding));
+  std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, inputBufferSize));
+  std::size_t got = decoding.inputEnded || wanted == 0 ? 0 : std::fread(decoding.inputBuffer, 1, wanted, decoding.file);
+  decoding.inputRead += got;
+  if (got == 0) {
+    decoding.inputEnded = true;
+    if (info->arith_code) markDataEnd(decoding);
+    decoding.source.next_input_byte = endMarker;
+    decoding.source.bytes_in_buffer = sizeof endMarker;
+    return TRUE;
+  }
+  decoding.source.next_input_byte = decoding.inputBuffer;
+  decoding.source.bytes_in_buffer = got;
+  return TRUE;
+}
+
+// Long skips (large metadata segments) seek; the next fill finds any end of file.
+void skipInput(j_decompress_ptr info, long count) {
+  jpeg_source_mgr& source = *info->src;
+  if (count <= 0) return;
+  std::size_t skip = static_cast<std::size_t>(count);
+  if (skip <= source.bytes_in_buffer) {
+    source.next_input_byte += skip;
+    source.bytes_in_buffer -= skip;
+    return;
+  }
+  JpegDecoding& decoding = decodingOf(info);
+  std::fseek(decoding.file, static_cast<long>(skip - source.bytes_in_buffer), SEEK_CUR);
+  decoding.inputRead += skip - source.bytes_in_buffer;
+  source.bytes_in_buffer = 0;
+}
+
+void installSource(JpegDecoding& decoding) {
+  decoding.inputBuffer = static_cast<JOCTET*>(
+      (*decoding.info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&decoding.info), JPOOL_PERMANENT, inputBufferSize));
+  decoding.source.init_source = startInput;
+  decoding.source.fill_input_buffer = fillInput;
+  decoding.source.skip_input_data = skipInput;
+  decoding.source.resync_to_restart = jpeg_resync_to_restart;
+  decoding.source.term_source = endInput;
+  decoding.info.src = &decoding.source;
+}
+
+void readHeaderStep(JpegDecoding& decoding) {
+  jpeg_create_decompress(&decoding.info);
+  installSource(decoding);
+  jpeg_read_header(&decoding.info, TRUE);
+}
+
+// Owns libjpeg's structures for one read of the file, from its first byte.
+class JpegSession {
+ public:
+  explicit JpegSession(PictureFile& file) {
+    decoding.info.err = jpeg_std_error(&decoding.errors);
+    decoding.errors.error_exit = exitOnError;
+    decoding.errors.emit_message = noteMessage;
+    decoding.errors.output_message = stayQuiet;
+    decoding.info.client_data = &decoding;
+    decoding.file = file.file;
+    decoding.inputLimit = file.size;
+    std::rewind(file.file);
+  }
+  ~JpegSession() { jpeg_destroy_decompress(&decoding.info); }
+  JpegSession(const JpegSession&) = delete;
+  JpegSession& operator=(const JpegSession&) = delete;
+
+  JpegDecoding decoding{};
+  ScanLayout layout;               // of a multi-scan file
+  std::vector<ByteRange> skipped;  // the scans this decode does not use
+};
+
+PictureStatus headerFailure(const JpegDecoding& decoding) {
+  const jpeg_decompress_struct& info = decoding.info;
+  switch (decoding.errors.msg_code) {
+    case JERR_BAD_PRECISION:    // 12-bit samples need the 12-bit API
+    case JERR_SOF_UNSUPPORTED:  // lossless and hierarchical
+      return {PictureError::unsupportedJpeg};
+    case JERR_OUT_OF_MEMORY:
+      return {PictureError::outOfMemory};
+    case JERR_IMAGE_TOO_BIG:  // libjpeg's limit is 65500 a side
+      return {PictureError::tooLarge, static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    case JERR_EMPTY_IMAGE: {
+      PictureStatus status = checkPictureSize(info.image_width, info.image_height);
+      if (!status.ok()) return status;
+      return {PictureError::badHeader};
+    }
+    default:
+      return {PictureError::badHeader};
+  }
+}
+
+bool hasKnownColours(const jpeg_decompress_struct& info) {
+  switch (info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+    case JCS_CMYK:
+    case JCS_YCCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A progressive or multi-scan file keeps every coefficient of the picture until its last scan.
+bool isHeldWhole(const jpeg_decompress_struct& info) {
+  return info.progressive_mode || info.comps_in_scan < info.num_components;
+}
+
+PictureStatus declaredStatus(const jpeg_decompress_struct& info) {
+  if (!hasKnownColours(info)) return {PictureError::unsupportedJpeg};
+  if (isHeldWhole(info)) return checkHeldPictureSize(info.image_width, info.image_height);
+  return checkPictureSize(info.image_width, info.image_height);
+}
+
+// Reads the file from any offset through a buffer of its own.
+class MarkerWalk {
+ public:
+  explicit MarkerWalk(std::FILE* file) : file_(file) {}
+
+  int next() {
+    if (at_ == filled_ && !refill()) return -1;
+    return buffer_[at_++];
+  }
+  // Moves to the next FF byte, past it; false at the end of the file.
+  bool passNextFF() {
+    for (;;) {
+      const void* found = std::memchr(buffer_.data() + at_, 0xFF, filled_ - at_);
+      if (found) {
+        at_ = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - buffer_.data()) + 1;
+        return true;
+      }
+      at_ = filled_;
+      if (!refill()) return false;
+    }
+  }
+  std::uint64_t position() const { return start_ + at_; }
+  void moveTo(std::uint64_t position) {
+    if (position >= start_ && position <= start_ + filled_) {
+      at_ = static_cast<std::size_t>(position - start_);
+      return;
+    }
+    std::fseek(file_, static_cast<long>(position), SEEK_SET);
+    start_ = position;
+    at_ = filled_ = 0;
+  }
+
+ private:
+  bool refill() {
+    start_ += filled_;
+    at_ = 0;
+    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    return filled_ > 0;
+  }
+
+  std::FILE* file_;
+  std::array<std::uint8_t, 1 << 16> buffer_;
+  std::uint64_t start_ = 0;  // the file offset of buffer_[0]
+  std::size_t at_ = 0, filled_ = 0;
+};
+
+// The next marker's code, found as libjpeg finds it (past any other bytes, fill bytes and stuffed
+// zeros, so past scan data too), or -1 at the end of the file; markerAt is where its FF is.
+int nextMarker(MarkerWalk& walk, std::uint64_t& markerAt) {
+  while (walk.passNextFF()) {
+    markerAt = walk.position() - 1;
+    int byte = walk.next();
+    while (byte == 0xFF) byte = walk.next();
+    if (byte != 0) return byte;
+  }
+  return -1;
+}
+
+bool isStandalone(int marker) { return (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7) || marker == 0x01; }
+
+// Reads a scan header up to its spectral start: the component of an AC scan (which starts past 0
+// and has one component), else -1.
+int acScanComponent(MarkerWalk& walk) {
+  const int components = walk.next();
+  const int firstId = walk.next();
+  for (int i = 1; i < 2 * components; ++i) walk.next();
+  const bool ac = walk.next() > 0;
+  return components == 1 && ac ? firstId : -1;
+}
+
+// libjpeg, given a marker segment cut short, errors out and loses the scans before it; a file
+// cut inside scan data it reads to the cut.
+ScanLayout walkScans(std::FILE* file, std::uint64_t size) {
+  MarkerWalk walk(file);
+  walk.moveTo(2);
+  ScanLayout layout{0, size, {}};
+  std::uint64_t markerAt = 0;
+  bool inAcScan = false;
+  for (int marker; layout.scans <= maxScans && (marker = nextMarker(walk, markerAt)) >= 0;) {
+    if (isStandalone(marker)) continue;
+    if (inAcScan) layout.acScans.back().bytes.end = markerAt;
+    inAcScan = false;
+    if (marker == JPEG_EOI) break;
+    const int high = walk.next(), low = walk.next();
+    const std::uint64_t length = static_cast<std::uint64_t>(high) << 8 | static_cast<std::uint64_t>(low);
+    if (low < 0 || length < 2 || markerAt + 2 + length > size) {
+      layout.usableLength = markerAt;
+      break;
+    }
+    if (marker == markerSos) {
+      ++layout.scans;
+      const int component = acScanComponent(walk);
+      inAcScan = component >= 0;
+      if (inAcScan) layout.acScans.push_back({{markerAt, size}, component});
+    }
+    walk.moveTo(markerAt + 2 + length);
+  }
+  return layout;
+}
+
+// Drops what the source read ahead, so that the limit and the skipped ranges apply from here on.
+void rewindInputTo(JpegDecoding& decoding, std::uint64_t limit) {
+  decoding.inputRead -= decoding.source.bytes_in_buffer;
+  decoding.source.bytes_in_buffer = 0;
+  std::fseek(decoding.file, static_cast<long>(decoding.inputRead), SEEK_SET);
+  decoding.inputLimit = limit;
+}
+
+PictureStatus openAndReadHeader(JpegSession& session, const PictureFile& file) {
+  JpegDecoding& decoding = session.decoding;
+  if (!runGuarded(decoding, readHeaderStep)) return headerFailure(decoding);
+  PictureStatus status = declaredStatus(decoding.info);
+  if (!status.ok() || !isHeldWhole(decoding.info)) return status;
+  session.layout = walkScans(file.file, file.size);
+  if (session.layout.scans > maxScans) return {PictureError::tooManyScans, status.width, status.height};
+  rewindInputTo(decoding, session.layout.usableLength);
+  return status;
+}
+
+void outputSizeStep(JpegDecoding& decoding) { jpeg_calc_output_dimensions(&decoding.info); }
+
+// A component decoded by the 1x1 IDCT (at 1/8, those at full sampling; libjpeg scales the others
+// less) reads only its DC coefficients.
+bool usesDcOnly(const jpeg_decompress_struct& info, int componentId) {
+  for (int c = 0; c < info.num_components; ++c)
+    if (info.comp_info[c].component_id == componentId) return info.comp_info[c].DCT_scaled_size == 1;
+  return false;
+}
+
+// The AC scans of such components need not be read at all.
+void skipUnusedScans(JpegSession& session) {
+  jpeg_decompress_struct& info = session.decoding.info;
+  for (const AcScan& scan : session.layout.acScans)
+    if (usesDcOnly(info, scan.componentId)) session.skipped.push_back(scan.bytes);
+  session.decoding.skipped = session.skipped.data();
+  session.decoding.skippedCount = session.skipped.size();
+  if (!session.skipped.empty()) info.do_block_smoothing = FALSE;  // it estimates unread AC coefficients
+}
+
+bool recognisesJpeg(const PictureFile& file) {
+  return file.headLength >= 2 && file.head[0] == 0xFF && file.head[1] == 0xD8;
+}
+
+// A file that ends with the header of its first scan holds no pixel at all.
+bool endsAfterHeader(const JpegDecoding& decoding) {
+  return decoding.source.bytes_in_buffer == 0 && decoding.inputRead >= decoding.inputLimit;
+}
+
+PictureStatus readJpegHeader(PictureFile& file) {
+  try {
+    JpegSession session(file);
+    PictureStatus status = openAndReadHeader(session, file);
+    if (status.ok() && endsAfterHeader(session.decoding)) return {PictureError::badHeader, status.width, status.height};
+    return status;
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory};
+  }
+}
+
+JDIMENSION scaledSide(JDIMENSION side, unsigned denominator) { return (side + denominator - 1) / denominator; }
+
+// The smallest of libjpeg's scales 1/8, 1/4, 1/2 that leaves at least 256 pixels a side and
+// 8 x 8 decoded pixels for each target pixel; the full size when no target is given.
+unsigned scaleDenominator(const jpeg_decompress_struct& info, const DecodeHint& hint) {
+  if (hint.targetWidth <= 0 || hint.targetHeight <= 0) return 1;
+  JDIMENSION minWidth = std::max(minDecodedSide, decodedPixelsPerTarget * static_cast<JDIMENSION>(hint.targetWidth));
+  JDIMENSION minHeight = std::max(minDecodedSide, decodedPixelsPerTarget * static_cast<JDIMENSION>(hint.targetHeight));
+  for (unsigned denominator : {8u, 4u, 2u})
+    if (scaledSide(info.image_width, denominator) >= minWidth && scaledSide(info.image_height, denominator) >= minHeight)
+      return denominator;
+  return 1;
+}
+
+// CMYK and YCCK come out as CMYK, which we turn into RGB ourselves.
+void chooseOutput(jpeg_decompress_struct& info, const DecodeHint& hint) {
+  bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
+  info.scale_num = 1;
+  info.scale_denom = scaleDenominator(info, hint);
+}
+
+void allocateRows(JpegDecoding& decoding) {
+  jpeg_decompress_struct& info = decoding.info;
+  j_common_ptr common = reinterpret_cast<j_common_ptr>(&info);
+  JDIMENSION rowSamples = info.output_width * static_cast<JDIMENSION>(info.output_components);
+  decoding.rows = (*info.mem->alloc_sarray)(common, JPOOL_IMAGE, rowSamples, static_cast<JDIMENSION>(info.rec_outbuf_height));
+  decoding.rgbRow = static_cast<std::uint8_t*>((*info.mem->alloc_small)(common, JPOOL_IMAGE, info.output_width * 3));
+}
+
+// For a progressive or multi-scan file this reads every scan.
+void startStep(JpegDecoding& decoding) {
+  jpeg_start_decompress(&decoding.info);
+  allocateRows(decoding);
+}
+
+// The first output row for which the file held no data: the first scan gives every part of the
+// picture, so when it was cut short the rest of the picture is missing from the iMCU row where
+// it stopped; a cut in a later scan only lowers the quality.
+JDIMENSION firstRowWithoutData(const JpegDecoding& decoding) {
+  const jpeg_decompress_struct& info = decoding.info;
+  if (!decoding.dataEnd.reached || decoding.dataEnd.scan > 1) return info.output_height;
+  JDIMENSION rowsPerIMcuRow = static_cast<JDIMENSION>(info.max_v_samp_factor * info.min_DCT_scaled_size);
+  return std::min<JDIMENSION>(info.output_height, decoding.dataEnd.iMcuRow * rowsPerIMcuRow);
+}
+
+std::uint8_t inkless(unsigned colour, unsigned black) { return static_cast<std::uint8_t>((colour * black + 127) / 255); }
+
+// Adobe's writers store CMYK inverted (255 is no ink): then red is C * K / 255 of the stored
+// values. Without the Adobe marker the values are plain ink amounts.
+void convertInks(const JSAMPLE* cmyk, std::uint8_t* rgb, JDIMENSION width, bool inverted) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    unsigned flip = inverted ? 0 : 255;
+    unsigned black = cmyk[3] ^ flip;
+    for (int channel = 0; channel < 3; ++channel) rgb[channel] = inkless(cmyk[channel] ^ flip, black);
+  }
+}
+
+void deliverRow(JpegDecoding& decoding, JDIMENSION y, const JSAMPLE* row) {
+  const jpeg_decompress_struct& info = decoding.info;
+  if (info.out_color_space == JCS_CMYK) {
+    convertInks(row, decoding.rgbRow, info.output_width, info.saw_Adobe_marker);
+    row = decoding.rgbRow;
+  }
+  decoding.sink->putRow(static_cast<int>(y), row);
+}
+
+// Stops at the first row the file held no data for: libjpeg would go on with grey.
+void readRowsStep(JpegDecoding& decoding) {
+  jpeg_decompress_struct& info = decoding.info;
+  while (info.output_scanline < firstRowWithoutData(decoding)) {
+    JDIMENSION first = info.output_scanline;
+    JDIMENSION count = jpeg_read_scanlines(&info, decoding.rows, static_cast<JDIMENSION>(info.rec_outbuf_height));
+    for (JDIMENSION i = 0; i < count && first + i < firstRowWithoutData(decoding); ++i)
+      deliverRow(decoding, first + i, decoding.rows[i]);
+  }
+}
+
+PictureStatus startFailure(const JpegDecoding& decoding) {
+  if (decoding.errors.msg_code == JERR_OUT_OF_MEMORY) return {PictureError::outOfMemory};
+  return {PictureError::badHeader};  // a later scan's header or tables are damaged
+}
+
+// Past the header, a file of which no row could be decoded is refused; libjpeg would make it grey.
+PictureStatus decodeInSession(JpegSession& session, PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
+  JpegDecoding& decoding = session.decoding;
+  PictureStatus status = openAndReadHeader(session, file);
+  if (!status.ok()) return status;
+  chooseOutput(decoding.info, hint);
+  if (!runGuarded(decoding, outputSizeStep)) return startFailure(decoding);
+  skipUnusedScans(session);
+  if (!runGuarded(decoding, startStep)) return startFailure(decoding);
+  if (firstRowWithoutData(decoding) == 0) return {PictureError::badHeader, status.width, status.height};
+  if (!sink.begin(static_cast<int>(decoding.info.output_width), static_cast<int>(decoding.info.output_height)))
+    return {sink.refusal(), status.width, status.height};
+  decoding.sink = &sink;
+  runGuarded(decoding, readRowsStep);  // an error here is damaged data: the rows delivered are kept
+  if (firstRowWithoutData(decoding) == 0) return {PictureError::badHeader, status.width, status.height};
+  return status;
+}
+
+PictureStatus decodeJpeg(PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
+  try {
+    JpegSession session(file);
+    return decodeInSession(session, file, hint, sink);
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory};
+  }
+}
+
+}  // namespace
+
+const PictureReader jpegReader = {"JPEG", recognisesJpeg, readJpegHeader, decodeJpeg};
+
+void registerJpegReader() { addPictureReader(jpegReader); }
+
+}  // namespace platform

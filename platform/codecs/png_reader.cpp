@@ -1,0 +1,228 @@
+// The PNG reader: libpng turns every colour type and bit depth into 8-bit RGB rows, ignoring
+// transparency, and the rows go straight to the sink. An interlaced picture is held whole once,
+// since each pass refines the whole picture. libpng reports errors by longjmp, caught only in
+// runGuarded; a file damaged or cut short after its header keeps the pixels read before the
+// damage, but a chunk whose checksum fails refuses the file: its data was altered.
+#include <png.h>
+
+#include <algorithm>
+#include <cassert>
+#include <csetjmp>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "platform/codecs/picture_decoding.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t inputBufferSize = 1 << 20;      // stdio's 4 KB reads cost 3% on large files
+constexpr png_alloc_size_t maxChunkBytes = 8u << 20;  // what libpng may allocate for one chunk
+constexpr png_uint_32 maxKeptChunks = 128;
+
+// The file through a large buffer owned outside; plain data, as libpng's longjmp crosses it.
+struct PngInput {
+  std::FILE* file = nullptr;
+  std::uint8_t* buffer = nullptr;
+  std::size_t at = 0, filled = 0;
+};
+
+// Everything libpng's longjmp may cross: plain data, pointing at buffers owned outside.
+struct PngReading {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  int width = 0;
+  int height = 0;
+  int passes = 1;
+  std::size_t rowBytes = 0;
+  std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
+  PictureSink* sink = nullptr;
+  bool checksumFailed = false;
+};
+
+// libpng names a failed chunk checksum only in its message.
+[[noreturn]] void stopOnError(png_structp png, png_const_charp message) {
+  if (std::strstr(message, "CRC error")) static_cast<PngReading*>(png_get_error_ptr(png))->checksumFailed = true;
+  png_longjmp(png, 1);
+}
+void ignoreWarning(png_structp, png_const_charp) {}
+
+void readInput(png_structp png, png_bytep data, png_size_t size) {
+  PngInput& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+  while (size > 0) {
+    if (input.at == input.filled) {
+      input.filled = std::fread(input.buffer, 1, inputBufferSize, input.file);
+      input.at = 0;
+      if (input.filled == 0) png_error(png, "the file is cut short");
+    }
+    const std::size_t part = std::min(size, input.filled - input.at);
+    std::memcpy(data, input.buffer + input.at, part);
+    input.at += part;
+    data += part;
+    size -= part;
+  }
+}
+
+bool runGuarded(PngReading& reading, void (*step)(PngReading&)) {
+  if (setjmp(png_jmpbuf(reading.png))) return false;
+  step(reading);
+  return true;
+}
+
+// Only the chunks that carry pixels are read: tRNS is skipped so that no transparency reaches
+// the transforms, and text, colour profiles and the rest play no part in the picture.
+void skipAncillaryChunks(png_structp png) {
+  static const png_byte transparency[] = "tRNS";
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, transparency, 1);
+}
+
+void limitResources(png_structp png) {
+  png_set_user_limits(png, maxPictureSide, maxPictureSide);
+  png_set_chunk_cache_max(png, maxKeptChunks);
+  png_set_chunk_malloc_max(png, maxChunkBytes);
+}
+
+// Each transform acts only on the pictures it applies to. scale_16 rounds to nearest
+// (v * 255 / 65535); strip_16 would truncate to the high byte.
+void requestRgb8(png_structp png, int& passes) {
+  png_set_scale_16(png);
+  png_set_palette_to_rgb(png);
+  png_set_expand_gray_1_2_4_to_8(png);
+  png_set_gray_to_rgb(png);
+  png_set_strip_alpha(png);
+  passes = png_set_interlace_handling(png);
+}
+
+void readInfo(PngReading& reading) {
+  png_read_info(reading.png, reading.info);
+  requestRgb8(reading.png, reading.passes);
+  png_read_update_info(reading.png, reading.info);
+  reading.width = static_cast<int>(png_get_image_width(reading.png, reading.info));
+  reading.height = static_cast<int>(png_get_image_height(reading.png, reading.info));
+  reading.rowBytes = png_get_rowbytes(reading.png, reading.info);
+}
+
+void readRows(PngReading& reading) {
+  for (int y = 0; y < reading.height; ++y) {
+    png_read_row(reading.png, reading.pixels, nullptr);
+    reading.sink->putRow(y, reading.pixels);
+  }
+}
+
+// Each pass writes only its own pixels into the rows, so a pass cut short leaves the pixels of
+// the passes before it and black between them.
+void readPasses(PngReading& reading) {
+  for (int pass = 0; pass < reading.passes; ++pass)
+    for (int y = 0; y < reading.height; ++y)
+      png_read_row(reading.png, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes, nullptr);
+}
+
+// Owns libpng's structures for one read of the file, from its first byte.
+class PngSession {
+ public:
+  explicit PngSession(std::FILE* file) : buffer_(inputBufferSize) {
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, stopOnError, ignoreWarning);
+    if (reading.png) reading.info = png_create_info_struct(reading.png);
+    if (!reading.info) return;
+    std::rewind(file);
+    input_ = {file, buffer_.data(), 0, 0};
+    png_set_read_fn(reading.png, &input_, readInput);
+    skipAncillaryChunks(reading.png);
+    limitResources(reading.png);
+    // zlib's checksum is compared only after the last row, so a mismatch could only lose that
+    // row; not computing it saves 3% on large files.
+    png_set_option(reading.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  }
+  ~PngSession() { png_destroy_read_struct(&reading.png, &reading.info, nullptr); }
+  PngSession(const PngSession&) = delete;
+  PngSession& operator=(const PngSession&) = delete;
+
+  bool created() const { return reading.info != nullptr; }
+
+  PngReading reading;
+
+ private:
+  std::vector<std::uint8_t> buffer_;
+  PngInput input_;
+};
+
+std::uint32_t bigEndian32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+// libpng refuses a zero or oversized side as a bad IHDR; the declared size tells those apart
+// from a damaged header.
+PictureStatus headerRefusal(const PictureFile& file) {
+  const std::uint8_t* chunk = file.head + 8;  // length, type, width, height
+  if (file.headLength >= 24 && std::memcmp(chunk + 4, "IHDR", 4) == 0) {
+    PictureStatus status = checkPictureSize(bigEndian32(chunk + 8), bigEndian32(chunk + 12));
+    if (!status.ok()) return status;
+  }
+  return {PictureError::badHeader};
+}
+
+// An interlaced picture is held whole while its passes are read.
+PictureStatus declaredStatus(const PngReading& reading) {
+  auto width = static_cast<std::uint64_t>(reading.width), height = static_cast<std::uint64_t>(reading.height);
+  return reading.passes > 1 ? checkHeldPictureSize(width, height) : checkPictureSize(width, height);
+}
+
+// Reads the header in a fresh session; the status says whether the pixels may be decoded.
+PictureStatus openAndReadInfo(PictureFile& file, PngSession& session) {
+  if (!session.created()) return {PictureError::outOfMemory};
+  if (!runGuarded(session.reading, readInfo)) return headerRefusal(file);
+  return declaredStatus(session.reading);
+}
+
+bool recognisesPng(const PictureFile& file) {
+  return file.headLength >= 8 && png_sig_cmp(file.head, 0, 8) == 0;
+}
+
+PictureStatus readPngHeader(PictureFile& file) {
+  try {
+    PngSession session(file.file);
+    return openAndReadInfo(file, session);
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory};
+  }
+}
+
+// A read error after the header is damaged data: the rows delivered are kept, the rest is black.
+// False when a checksum failed.
+bool decodeRows(PngReading& reading, PictureSink& sink) {
+  const std::size_t rows = reading.passes > 1 ? static_cast<std::size_t>(reading.height) : 1;
+  std::vector<std::uint8_t> pixels(rows * reading.rowBytes, 0);
+  reading.pixels = pixels.data();
+  reading.sink = &sink;
+  if (reading.passes == 1) {
+    runGuarded(reading, readRows);
+    return !reading.checksumFailed;
+  }
+  runGuarded(reading, readPasses);
+  for (int y = 0; y < reading.height; ++y) sink.putRow(y, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes);
+  return !reading.checksumFailed;
+}
+
+PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink) {
+  try {
+    PngSession session(file.file);
+    PictureStatus status = openAndReadInfo(file, session);
+    if (!status.ok()) return status;
+    assert(session.reading.rowBytes == static_cast<std::size_t>(status.width) * 3 && "transforms give 8-bit RGB");
+    if (!sink.begin(status.width, status.height)) return {sink.refusal(), status.width, status.height};
+    if (!decodeRows(session.reading, sink)) return {PictureError::badChecksum, status.width, status.height};
+    return status;
+  } catch (const std::bad_alloc&) {
+    return {PictureError::outOfMemory};
+  }
+}
+
+}  // namespace
+
+const PictureReader pngReader = {"PNG", recognisesPng, readPngHeader, decodePng};
+
+void registerPngReader() { addPictureReader(pngReader); }
+
+}  // namespace platform

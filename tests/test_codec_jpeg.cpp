@@ -1,0 +1,652 @@
+// The JPEG reader: pictures written here by libjpeg in every colour space it reads, the DCT scale
+// chosen for a target size, cut-short files that must come out black (not grey) where data was
+// missing, the scan limit, refused headers, and the conformance files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+#include "support/codec_testing.h"
+
+namespace {
+
+using platform::PictureError;
+using platform::jpegReader;
+using testing_support::Bytes;
+using testing_support::CollectingSink;
+using testing_support::Decoded;
+using testing_support::decodeBytes;
+
+// The samples of one pixel, in the colour space written; or of a whole row.
+using SampleFunction = std::function<void(int x, int y, JSAMPLE* samples)>;
+using RowFunction = std::function<void(int y, JSAMPLE* row)>;
+
+struct JpegLayout {
+  int width = 0, height = 0;
+  J_COLOR_SPACE inputSpace = JCS_RGB;
+  int components = 3;
+  J_COLOR_SPACE fileSpace = JCS_YCbCr;
+  bool adobeMarker = true;  // false: leave out the APP14 marker libjpeg writes for CMYK
+  bool fullChroma = true;   // 4:4:4, else libjpeg's 4:2:0
+  bool progressive = false;
+  std::vector<jpeg_scan_info> scans;  // a scan script of our own
+  int quality = 95;
+};
+
+// Written by libjpeg.
+Bytes encodeJpegRows(const JpegLayout& layout, const RowFunction& fillRow) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(layout.width);
+  info.image_height = static_cast<JDIMENSION>(layout.height);
+  info.input_components = layout.components;
+  info.in_color_space = layout.inputSpace;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, layout.fileSpace);
+  if (!layout.adobeMarker) info.write_Adobe_marker = FALSE;
+  jpeg_set_quality(&info, layout.quality, TRUE);
+  if (layout.fullChroma)
+    for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  if (layout.progressive) jpeg_simple_progression(&info);
+  if (!layout.scans.empty()) {
+    info.scan_info = layout.scans.data();
+    info.num_scans = static_cast<int>(layout.scans.size());
+  }
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(layout.width) * layout.components);
+  while (info.next_scanline < info.image_height) {
+    fillRow(static_cast<int>(info.next_scanline), row.data());
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+Bytes encodeJpeg(const JpegLayout& layout, const SampleFunction& samples) {
+  return encodeJpegRows(layout, [&](int y, JSAMPLE* row) {
+    for (int x = 0; x < layout.width; ++x) samples(x, y, row + static_cast<std::size_t>(x) * layout.components);
+  });
+}
+
+// 8 x 8 blocks of one colour, each block different and none black or grey: such blocks survive
+// JPEG within a level or two.
+void blockColours(int x, int y, JSAMPLE* rgb) {
+  const int block = x / 8 + 7 * (y / 8);
+  rgb[0] = static_cast<JSAMPLE>(60 + block * 37 % 180);
+  rgb[1] = static_cast<JSAMPLE>(200 - block * 23 % 150);
+  rgb[2] = static_cast<JSAMPLE>(30 + block * 61 % 200);
+}
+
+// A different colour in every pixel, for the pictures compared with their own full decode.
+void pixelColours(int x, int y, JSAMPLE* rgb) {
+  rgb[0] = static_cast<JSAMPLE>(40 + x * 5 % 200);
+  rgb[1] = static_cast<JSAMPLE>(40 + y * 7 % 200);
+  rgb[2] = static_cast<JSAMPLE>(40 + (x * 3 + y * 11) % 200);
+}
+
+std::uint32_t rgbColour(const JSAMPLE* rgb) { return rgb[0] | rgb[1] << 8 | rgb[2] << 16; }
+
+// Every pixel within the tolerance of what the function gives, per channel.
+void expectNear(const CollectingSink& sink, const std::function<std::uint32_t(int, int)>& expected, int tolerance) {
+  int worst = 0;
+  for (int y = 0; y < sink.height; ++y)
+    for (int x = 0; x < sink.width; ++x)
+      for (int shift : {0, 8, 16}) {
+        const int got = sink.pixel(x, y) >> shift & 0xFF, want = expected(x, y) >> shift & 0xFF;
+        worst = std::max(worst, std::abs(got - want));
+      }
+  EXPECT_LE(worst, tolerance);
+}
+
+std::uint32_t blockColourAt(int x, int y) {
+  JSAMPLE rgb[3];
+  blockColours(x, y, rgb);
+  return rgbColour(rgb);
+}
+
+TEST(JpegReader, ReadsColourAndGreyPicturesAsRgb) {
+  struct Case {
+    const char* name;
+    JpegLayout layout;
+  };
+  const Case cases[] = {
+      {"YCbCr 4:4:4", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 95}},
+      {"YCbCr 4:2:0", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, false, false, {}, 95}},
+      {"YCbCr progressive", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, true, true, {}, 95}},
+      {"RGB", {21, 13, JCS_RGB, 3, JCS_RGB, true, true, false, {}, 95}},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(jpegReader, encodeJpeg(testCase.layout, blockColours), out);
+    ASSERT_TRUE(out.status.ok()) << int(out.status.error);
+    EXPECT_EQ(out.sink.width, 21);
+    EXPECT_EQ(out.sink.height, 13);
+    EXPECT_EQ(out.sink.rowsDelivered, 13);
+    // 4:2:0 blends chroma across the block edges.
+    expectNear(out.sink, blockColourAt, testCase.layout.fullChroma ? 3 : 40);
+  }
+}
+
+TEST(JpegReader, ReadsGreyAsGreyRgb) {
+  for (bool progressive : {false, true}) {
+    JpegLayout layout{21, 13, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, progressive, {}, 95};
+    Decoded out;
+    const auto greyAt = [](int x, int y) { return 50 + 20 * (x / 8) + 60 * (y / 8); };
+    decodeBytes(jpegReader, encodeJpeg(layout, [&](int x, int y, JSAMPLE* grey) { *grey = static_cast<JSAMPLE>(greyAt(x, y)); }), out);
+    ASSERT_TRUE(out.status.ok()) << progressive;
+    expectNear(out.sink, [&](int x, int y) { return static_cast<std::uint32_t>(greyAt(x, y)) * 0x010101u; }, 2);
+  }
+}
+
+// Ink amounts for the block colours: the largest of C, M, Y goes into K.
+void blockInks(int x, int y, JSAMPLE* cmyk, bool inverted) {
+  JSAMPLE rgb[3];
+  blockColours(x, y, rgb);
+  const int k = 255 - std::max({rgb[0], rgb[1], rgb[2]});
+  for (int c = 0; c < 3; ++c) cmyk[c] = static_cast<JSAMPLE>(255 - k == 0 ? 0 : (255 - k - rgb[c]) * 255 / (255 - k));
+  cmyk[3] = static_cast<JSAMPLE>(k);
+  if (inverted)
+    for (int c = 0; c < 4; ++c) cmyk[c] = static_cast<JSAMPLE>(255 - cmyk[c]);
+}
+
+// Adobe's writers (and so Photoshop's, ImageMagick's and Pillow's files) store the inks inverted
+// and say so with their APP14 marker; a file without it holds plain ink amounts.
+TEST(JpegReader, ConvertsCmykAndYcckToRgb) {
+  struct Case {
+    const char* name;
+    J_COLOR_SPACE fileSpace;
+    bool adobe;
+  };
+  const Case cases[] = {
+      {"CMYK with the Adobe marker", JCS_CMYK, true},
+      {"YCCK with the Adobe marker", JCS_YCCK, true},
+      {"CMYK without the Adobe marker", JCS_CMYK, false},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const JpegLayout layout{21, 13, JCS_CMYK, 4, testCase.fileSpace, testCase.adobe, true, false, {}, 98};
+    const bool inverted = testCase.adobe;
+    Decoded out;
+    decodeBytes(jpegReader, encodeJpeg(layout, [&](int x, int y, JSAMPLE* cmyk) { blockInks(x, y, cmyk, inverted); }), out);
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(out.sink.rowsDelivered, 13);
+    expectNear(out.sink, blockColourAt, 4);
+  }
+}
+
+// A flat picture of the size, quick to write and read at any scale.
+Bytes flatJpeg(int width, int height) {
+  const JpegLayout layout{width, height, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, false, {}, 50};
+  return encodeJpegRows(layout, [&](int, JSAMPLE* row) { std::fill(row, row + width, 90); });
+}
+
+// The smallest scale of 1/8, 1/4, 1/2 that leaves 256 pixels a side and 8 x 8 pixels per target
+// pixel; libjpeg rounds the scaled sides up.
+TEST(JpegReader, DecodesAtTheSmallestScaleThatKeepsEightPixelsPerTargetPixel) {
+  struct Case {
+    int width, height, targetWidth, targetHeight, decodedWidth, decodedHeight;
+  };
+  const Case cases[] = {
+      {6000, 4000, 32, 32, 750, 500},  {6000, 4000, 0, 0, 6000, 4000},  {6000, 4000, 100, 100, 1500, 1000},
+      {256, 256, 32, 32, 256, 256},    {512, 512, 32, 32, 256, 256},    {510, 512, 32, 32, 510, 512},
+      {511, 512, 32, 32, 256, 256},    {4000, 600, 32, 32, 2000, 300},  {2041, 2049, 32, 32, 256, 257},
+      {2040, 4000, 32, 32, 510, 1000}, {300, 20, 32, 32, 300, 20},      {2040, 4000, 32, 0, 2040, 4000},
+  };
+  std::map<std::pair<int, int>, Bytes> files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " for " << c.targetWidth << " x " << c.targetHeight);
+    Bytes& file = files[{c.width, c.height}];
+    if (file.empty()) file = flatJpeg(c.width, c.height);
+    Decoded out;
+    decodeBytes(jpegReader, file, out, {c.targetWidth, c.targetHeight});
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(out.status.width, c.width);  // the header's size, not the decoded one
+    EXPECT_EQ(out.sink.width, c.decodedWidth);
+    EXPECT_EQ(out.sink.height, c.decodedHeight);
+    EXPECT_EQ(out.sink.rowsDelivered, c.decodedHeight);
+    EXPECT_EQ(out.sink.pixel(c.decodedWidth - 1, c.decodedHeight - 1), 90 * 0x010101u);
+  }
+}
+
+// At 1/8 the reader skips the AC scans of the components that only use their DC coefficients
+// (luma at 4:2:0; libjpeg scales the chroma by 1/4 instead): the same coefficients written
+// baseline and progressive must still give the same pixels.
+TEST(JpegReader, ProgressiveFilesAtOneEighthGiveTheBaselinePixels) {
+  struct Case {
+    const char* name;
+    bool fullChroma;
+  };
+  const Case cases[] = {
+      {"4:2:0: the luma AC scans skipped", false},
+      {"4:4:4: every AC scan skipped", true},
+  };
+  // Gradients with an edge every few pixels: AC coefficients in every component, cheap to write.
+  const auto edged = [](const JpegLayout& layout) {
+    return [&layout](int y, JSAMPLE* row) {
+      for (int i = 0; i < layout.width * 3; ++i)
+        row[i] = static_cast<JSAMPLE>(i / 16 + y / 16 + (i / 13 + y / 11) % 2 * 60 + i % 3 * 40);
+    };
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    JpegLayout layout{2048, 2064, JCS_RGB, 3, JCS_YCbCr, true, testCase.fullChroma, false, {}, 75};
+    Decoded baseline, progressive;
+    decodeBytes(jpegReader, encodeJpegRows(layout, edged(layout)), baseline, {32, 32});
+    layout.progressive = true;
+    decodeBytes(jpegReader, encodeJpegRows(layout, edged(layout)), progressive, {32, 32});
+    ASSERT_TRUE(baseline.status.ok() && progressive.status.ok());
+    EXPECT_EQ(progressive.sink.width, 256);
+    EXPECT_EQ(progressive.sink.height, 258);
+    EXPECT_TRUE(progressive.sink.rgb == baseline.sink.rgb);
+  }
+}
+
+bool isBlackRow(const CollectingSink& sink, int y) {
+  for (int x = 0; x < sink.width; ++x)
+    if (sink.pixel(x, y) != 0) return false;
+  return true;
+}
+
+bool rowEquals(const CollectingSink& a, const CollectingSink& b, int y) {
+  const std::size_t rowBytes = static_cast<std::size_t>(a.width) * 3;
+  return std::equal(a.rgb.begin() + y * rowBytes, a.rgb.begin() + (y + 1) * rowBytes, b.rgb.begin() + y * rowBytes);
+}
+
+// Every prefix is refused, or loads as the whole picture's first rows, exactly, and black below
+// them from an iMCU row boundary (8 rows at 4:4:4) on; libjpeg alone would pad with grey.
+TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
+  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  const Bytes whole = encodeJpeg(layout, pixelColours);
+  Decoded full;
+  decodeBytes(jpegReader, whole, full);
+  ASSERT_TRUE(full.status.ok());
+  int lastRows = 0;
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(testing::Message() << length << " of " << whole.size() << " bytes");
+    Decoded out;
+    decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + length), out);
+    if (!out.header.ok() || !out.status.ok()) {
+      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, PictureError::badHeader);
+      EXPECT_EQ(lastRows, 0);
+      continue;
+    }
+    const int rows = out.sink.rowsDelivered;
+    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(rows % 8 == 0 || rows == 37) << rows;
+    for (int y = 0; y < 37; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
+    EXPECT_GE(rows, lastRows);
+    lastRows = rows;
+  }
+  EXPECT_EQ(lastRows, 37);
+}
+
+bool hasUniformGreyRow(const CollectingSink& sink) {
+  for (int y = 0; y < sink.height; ++y) {
+    bool grey = true;
+    for (int x = 0; x < sink.width && grey; ++x) grey = sink.pixel(x, y) == 0x808080;
+    if (grey) return true;
+  }
+  return false;
+}
+
+// The first scan header's end: everything a decoder needs before the pixel data.
+std::size_t scanDataAt(const Bytes& file) {
+  for (std::size_t at = 2; at + 3 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  ADD_FAILURE() << "no scan";
+  return 0;
+}
+
+// A marker inside the scan data ends it there (found by fuzzing: libjpeg filled the rest, 35000
+// rows, with grey).
+TEST(JpegReader, AStrayMarkerInTheScanDataIsBlackFromThere) {
+  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  const Bytes whole = encodeJpeg(layout, pixelColours);
+  Decoded full;
+  decodeBytes(jpegReader, whole, full);
+  Bytes damaged = whole;
+  const std::size_t middle = (scanDataAt(whole) + whole.size()) / 2;
+  damaged[middle] = 0xFF;
+  damaged[middle + 1] = 0x7B;
+  Decoded out;
+  decodeBytes(jpegReader, damaged, out);
+  ASSERT_TRUE(out.status.ok());
+  const int rows = out.sink.rowsDelivered;
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, 37);
+  for (int y = 0; y < 37; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
+}
+
+// Where the first scan's data ends: at the marker after it.
+std::size_t firstScanEnd(const Bytes& file) {
+  for (std::size_t at = scanDataAt(file); at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] != 0 && (file[at + 1] < 0xD0 || file[at + 1] > 0xD7)) return at;
+  ADD_FAILURE() << "no marker after the first scan";
+  return 0;
+}
+
+// Cut in its first scan, a progressive file is black from the cut on (libjpeg's smoothing makes
+// the missing part grey-ish, not uniform); cut later, even inside the tables between scans, it is
+// the whole picture at a lower quality.
+TEST(JpegReader, EveryPrefixOfAProgressiveFileLoadsWithBlackWhereDataIsMissing) {
+  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, false, true, {}, 90};
+  const Bytes whole = encodeJpeg(layout, pixelColours);
+  const std::size_t firstScanComplete = firstScanEnd(whole);
+  int lastRows = 0;
+  for (std::size_t length = 0; length <= whole.size(); ++length) {
+    SCOPED_TRACE(testing::Message() << length << " of " << whole.size() << " bytes");
+    Decoded out;
+    decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + length), out);
+    if (!out.header.ok() || !out.status.ok()) {
+      EXPECT_EQ(lastRows, 0);
+      continue;
+    }
+    const int rows = out.sink.rowsDelivered;
+    EXPECT_TRUE(rows % 16 == 0 || rows == 37) << rows;
+    if (length < firstScanComplete - 1) {
+      EXPECT_LT(rows, 37);
+    } else if (length >= firstScanComplete) {
+      EXPECT_EQ(rows, 37);
+    }
+    for (int y = rows; y < 37; ++y) EXPECT_TRUE(isBlackRow(out.sink, y)) << y;
+    for (int y = 0; y < rows; ++y) EXPECT_FALSE(isBlackRow(out.sink, y)) << y;
+    EXPECT_GE(rows, lastRows);
+    lastRows = rows;
+  }
+  EXPECT_EQ(lastRows, 37);
+}
+
+// A greyscale progressive script of 64 to 128 scans: a DC scan, then one scan per AC coefficient;
+// each scan past 64 splits one more coefficient's bits over two scans, the last one the DC's.
+std::vector<jpeg_scan_info> scanScript(int scans) {
+  std::vector<jpeg_scan_info> script;
+  const bool refineDc = scans == 128;
+  script.push_back({1, {0}, 0, 0, 0, refineDc ? 1 : 0});
+  if (refineDc) script.push_back({1, {0}, 0, 0, 1, 0});
+  const int split = scans - 64 - (refineDc ? 1 : 0);
+  for (int k = 1; k <= 63; ++k) {
+    if (k <= split) {
+      script.push_back({1, {0}, k, k, 0, 1});
+      script.push_back({1, {0}, k, k, 1, 0});
+    } else {
+      script.push_back({1, {0}, k, k, 0, 0});
+    }
+  }
+  return script;
+}
+
+Bytes manyScanJpeg(int scans) {
+  const JpegLayout layout{24, 16, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, false, scanScript(scans), 95};
+  return encodeJpeg(layout, [](int x, int y, JSAMPLE* grey) { *grey = static_cast<JSAMPLE>(x * 9 + y * 5); });
+}
+
+// The last scan's marker segment and data, repeated: libjpeg warns and decodes every copy.
+Bytes withLastScanRepeated(const Bytes& file, int copies) {
+  std::size_t lastScan = 0;
+  for (std::size_t at = 0; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) lastScan = at;
+  const Bytes scan(file.begin() + lastScan, file.end() - 2);
+  Bytes out(file.begin(), file.end() - 2);
+  for (int i = 0; i < copies; ++i) out.insert(out.end(), scan.begin(), scan.end());
+  out.insert(out.end(), {0xFF, 0xD9});
+  return out;
+}
+
+int countScans(const Bytes& file) {
+  int scans = 0;
+  for (std::size_t at = 0; at + 1 < file.size(); ++at) scans += file[at] == 0xFF && file[at + 1] == 0xDA;
+  return scans;
+}
+
+// Refused by the header, before anything is decoded.
+TEST(JpegReader, RefusesAProgressiveFileWithMoreThanAHundredScans) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int scans;
+    PictureError error;
+  };
+  const Case cases[] = {
+      {"100 scans", manyScanJpeg(100), 100, PictureError::none},
+      {"101 scans", manyScanJpeg(101), 101, PictureError::tooManyScans},
+      {"127 scans", manyScanJpeg(127), 127, PictureError::tooManyScans},
+      {"3000 scans, repeated", withLastScanRepeated(manyScanJpeg(64), 3000 - 64), 3000, PictureError::tooManyScans},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ASSERT_EQ(countScans(testCase.bytes), testCase.scans);
+    Decoded out;
+    decodeBytes(jpegReader, testCase.bytes, out);
+    EXPECT_EQ(out.header.error, testCase.error);
+    EXPECT_EQ(out.status.error, PictureError::none);
+    EXPECT_EQ(out.sink.rowsDelivered, testCase.error == PictureError::none ? 16 : 0);
+  }
+}
+
+// The offset of the frame header's precision byte.
+std::size_t frameHeaderAt(const Bytes& file) {
+  for (std::size_t at = 2; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) return at + 4;
+  ADD_FAILURE() << "no frame header";
+  return 0;
+}
+
+Bytes withFrameValue(Bytes file, std::size_t offset, int bytes, std::uint32_t value) {
+  const std::size_t at = frameHeaderAt(file) + offset;
+  for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<std::uint8_t>(value >> 8 * (bytes - 1 - i));
+  return file;
+}
+
+Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
+  bytes[offset] = value;
+  return bytes;
+}
+
+TEST(JpegReader, RefusesHeadersItCannotRead) {
+  const JpegLayout sequential{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  const JpegLayout progressive{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, true, {}, 90};
+  const Bytes good = encodeJpeg(sequential, pixelColours);
+  const Bytes goodProgressive = encodeJpeg(progressive, pixelColours);
+  const std::size_t sof = frameHeaderAt(good) - 4;
+  const JpegLayout twoComponents{19, 37, JCS_UNKNOWN, 2, JCS_UNKNOWN, true, true, false, {}, 90};
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    PictureError error;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"12-bit samples", withFrameValue(good, 0, 1, 12), PictureError::unsupportedJpeg, 0, 0},
+      {"lossless", withByte(good, sof + 1, 0xC3), PictureError::unsupportedJpeg, 0, 0},
+      {"hierarchical", withByte(good, sof + 1, 0xC5), PictureError::unsupportedJpeg, 0, 0},
+      {"two components", encodeJpeg(twoComponents, [](int, int, JSAMPLE* s) { s[0] = 10, s[1] = 20; }),
+       PictureError::unsupportedJpeg, 0, 0},
+      {"height 0", withFrameValue(good, 1, 2, 0), PictureError::emptyPicture, 19, 0},
+      {"width 0", withFrameValue(good, 3, 2, 0), PictureError::emptyPicture, 0, 37},
+      {"65501 wide: libjpeg's limit", withFrameValue(good, 3, 2, 65501), PictureError::tooLarge, 65501, 37},
+      {"progressive, 8001 x 8000: over 64 million pixels held whole",
+       withFrameValue(withFrameValue(goodProgressive, 1, 2, 8000), 3, 2, 8001), PictureError::tooLarge, 8001, 8000},
+      {"sequential, 8001 x 8000", withFrameValue(withFrameValue(good, 1, 2, 8000), 3, 2, 8001), PictureError::none,
+       8001, 8000},
+      {"no frame header", withByte(good, sof + 1, 0xE5), PictureError::badHeader, 0, 0},
+      {"cut inside the tables", Bytes(good.begin(), good.begin() + 100), PictureError::badHeader, 0, 0},
+      {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::badHeader,
+       19, 37},
+      {"two bytes", {0xFF, 0xD8}, PictureError::badHeader, 0, 0},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    testing_support::TempFile file(testCase.bytes);
+    platform::PictureFile picture;
+    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+    const platform::PictureStatus header = jpegReader.readHeader(picture);
+    EXPECT_EQ(header.error, testCase.error);
+    if (testCase.width || testCase.height) {
+      EXPECT_EQ(header.width, testCase.width);
+      EXPECT_EQ(header.height, testCase.height);
+    }
+  }
+}
+
+// Right after the scan header there is only an end marker: libjpeg would make a grey picture.
+TEST(JpegReader, RefusesAFileWithoutPixelData) {
+  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  const Bytes good = encodeJpeg(layout, pixelColours);
+  Bytes noData(good.begin(), good.begin() + scanDataAt(good));
+  noData.insert(noData.end(), {0xFF, 0xD9});
+  Decoded out;
+  decodeBytes(jpegReader, noData, out);
+  ASSERT_TRUE(out.header.ok());
+  EXPECT_EQ(out.status.error, PictureError::badHeader);
+  EXPECT_EQ(out.sink.rowsDelivered, 0);
+}
+
+bool recognised(const Bytes& bytes) {
+  testing_support::TempFile file(bytes);
+  platform::PictureFile picture;
+  EXPECT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+  return jpegReader.recognises(picture);
+}
+
+TEST(JpegReader, RecognisesTheStartOfImageMarker) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool recognised;
+  };
+  const Case cases[] = {
+      {"FF D8", {0xFF, 0xD8}, true},
+      {"a JFIF file", flatJpeg(3, 2), true},
+      {"FF D9", {0xFF, 0xD9, 0xFF, 0xE0}, false},
+      {"FF alone", {0xFF}, false},
+      {"a PNG", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, false},
+  };
+  for (const Case& testCase : cases) EXPECT_EQ(recognised(testCase.bytes), testCase.recognised) << testCase.name;
+}
+
+// What each conformance file gives.
+enum class Outcome {
+  whole,         // every row
+  cutShort,      // rows, then black where the file held no data
+  refused,       // with the error listed
+};
+
+struct Expected {
+  Outcome outcome;
+  PictureError error = PictureError::none;
+};
+
+const std::map<std::string, Expected> conformanceOutcomes = {
+    {"testorig.jpg", {Outcome::whole}},
+    {"testimgint.jpg", {Outcome::whole}},
+    {"testimgari.jpg", {Outcome::whole}},
+    {"monkey12.jpg", {Outcome::refused, PictureError::unsupportedJpeg}},
+    {"testorig_422.jpg", {Outcome::whole}},
+    {"testorig_444.jpg", {Outcome::whole}},
+    {"testorig_arith_progressive.jpg", {Outcome::whole}},
+    {"testorig_cmyk_imagemagick.jpg", {Outcome::whole}},
+    {"testorig_cmyk_pillow.jpg", {Outcome::whole}},
+    {"testorig_grayscale.jpg", {Outcome::whole}},
+    {"testorig_grayscale_progressive.jpg", {Outcome::whole}},
+    {"testorig_headers_only.jpg", {Outcome::refused, PictureError::badHeader}},
+    {"testorig_progressive.jpg", {Outcome::whole}},
+    {"testorig_progressive_truncated_half.jpg", {Outcome::whole}},
+    {"testorig_restart1row.jpg", {Outcome::whole}},
+    {"testorig_rgb_app14_short.jpg", {Outcome::whole}},
+    {"testorig_rgb_colorspace.jpg", {Outcome::whole}},
+    {"testorig_truncated_half.jpg", {Outcome::cutShort}},
+};
+
+Decoded decodeConformanceFile(const testing_support::TestdataEntry& entry) {
+  Decoded out;
+  decodeBytes(jpegReader, testing_support::readFileBytes(entry.path), out);
+  return out;
+}
+
+TEST(JpegReader, ConformanceFilesLoadOrAreRefusedAsListed) {
+  SKIP_WITHOUT_TESTDATA();
+  int checked = 0;
+  for (const auto& entry : testing_support::readTestdataIndex()) {
+    if (entry.format != "JPEG") continue;
+    SCOPED_TRACE(entry.file);
+    ASSERT_EQ(conformanceOutcomes.count(entry.file), 1u) << "no outcome listed";
+    const Expected expected = conformanceOutcomes.at(entry.file);
+    EXPECT_TRUE(recognised(testing_support::readFileBytes(entry.path)));
+    const Decoded out = decodeConformanceFile(entry);
+    ++checked;
+    if (expected.outcome == Outcome::refused) {
+      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, expected.error);
+      continue;
+    }
+    ASSERT_TRUE(out.header.ok()) << int(out.header.error);
+    ASSERT_TRUE(out.status.ok()) << int(out.status.error);
+    EXPECT_EQ(out.sink.width, out.header.width);
+    if (expected.outcome == Outcome::whole) {
+      EXPECT_EQ(out.sink.rowsDelivered, out.header.height);
+    } else {
+      EXPECT_LT(out.sink.rowsDelivered, out.header.height);
+    }
+    EXPECT_FALSE(hasUniformGreyRow(out.sink));
+  }
+  EXPECT_EQ(checked, static_cast<int>(conformanceOutcomes.size()));
+}
+
+testing_support::TestdataEntry derivedFile(const char* name) {
+  return {"jpeg/derived", name, "JPEG", "", testing_support::testdataFolder() / "jpeg/derived" / name};
+}
+
+double meanDifference(const CollectingSink& a, const CollectingSink& b) {
+  EXPECT_EQ(a.rgb.size(), b.rgb.size());
+  double total = 0;
+  for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i) total += std::abs(a.rgb[i] - b.rgb[i]);
+  return total / static_cast<double>(a.rgb.size());
+}
+
+// The derived files are made from testorig.jpg; the CMYK ones (inverted, with the Adobe marker)
+// must come back as its colours, not as their negative.
+TEST(JpegReader, ConformanceVariantsMatchTheOriginal) {
+  SKIP_WITHOUT_TESTDATA();
+  const Decoded original = decodeConformanceFile(
+      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  ASSERT_TRUE(original.status.ok());
+  for (const char* name : {"testorig_cmyk_imagemagick.jpg", "testorig_cmyk_pillow.jpg", "testorig_progressive.jpg",
+                           "testorig_restart1row.jpg", "testorig_444.jpg", "testorig_progressive_truncated_half.jpg"})
+    EXPECT_LT(meanDifference(decodeConformanceFile(derivedFile(name)).sink, original.sink), 6.0) << name;
+  EXPECT_TRUE(decodeConformanceFile(derivedFile("testorig_rgb_app14_short.jpg")).sink.rgb ==
+              decodeConformanceFile(derivedFile("testorig_rgb_colorspace.jpg")).sink.rgb);
+  const Decoded grey = decodeConformanceFile(derivedFile("testorig_grayscale.jpg"));
+  for (int y = 0; y < grey.sink.height; ++y)
+    for (int x = 0; x < grey.sink.width; ++x) ASSERT_EQ(grey.sink.pixel(x, y) % 0x010101, 0u) << x << ", " << y;
+}
+
+// Cut mid-scan after 4 of its 10 iMCU rows (libjpeg: grey from there): the first 64 rows are the
+// original's but for the last, which fancy upsampling blends with the row below; the rest black.
+TEST(JpegReader, ConformanceFileCutShortIsBlackWhereDataIsMissing) {
+  SKIP_WITHOUT_TESTDATA();
+  const Decoded original = decodeConformanceFile(
+      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  const Decoded cut = decodeConformanceFile(derivedFile("testorig_truncated_half.jpg"));
+  ASSERT_TRUE(cut.status.ok());
+  EXPECT_EQ(cut.sink.rowsDelivered, 64);
+  for (int y = 0; y < 63; ++y) EXPECT_TRUE(rowEquals(cut.sink, original.sink, y)) << y;
+  for (int y = 64; y < cut.sink.height; ++y) EXPECT_TRUE(isBlackRow(cut.sink, y)) << y;
+}
+
+}  // namespace

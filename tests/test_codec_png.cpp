@@ -1,0 +1,657 @@
+// The PNG reader: every colour type and bit depth of small non-square pictures written here, with
+// and without interlacing and transparency, 16-bit rounding, damaged and cut-short files, sizes
+// at and over the limits, and the PngSuite conformance files.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <map>
+#include <set>
+
+#include "support/codec_testing.h"
+
+namespace {
+
+using platform::PictureError;
+using platform::pngReader;
+using testing_support::Bytes;
+using testing_support::CollectingSink;
+using testing_support::Decoded;
+using testing_support::decodeBytes;
+
+// A picture as PNG stores it: samples per pixel in the file's order (an index for a palette).
+struct PngLayout {
+  int width = 0, height = 0;
+  int colourType = PNG_COLOR_TYPE_RGB;
+  int bitDepth = 8;
+  bool interlaced = false;
+  std::vector<png_color> palette;
+  Bytes paletteAlpha;                 // tRNS of a palette picture
+  std::vector<int> transparentColour;  // tRNS of a grey or RGB picture: one sample per channel
+};
+
+int channelsOf(int colourType) {
+  switch (colourType) {
+    case PNG_COLOR_TYPE_GRAY:
+    case PNG_COLOR_TYPE_PALETTE:
+      return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+      return 2;
+    case PNG_COLOR_TYPE_RGB:
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+// Packs one row of samples as PNG does: big-endian 16-bit, sub-byte samples from the high bits.
+Bytes packRow(const std::vector<int>& samples, int bitDepth) {
+  Bytes row;
+  if (bitDepth >= 8) {
+    for (int sample : samples) {
+      if (bitDepth == 16) row.push_back(static_cast<std::uint8_t>(sample >> 8));
+      row.push_back(static_cast<std::uint8_t>(sample));
+    }
+    return row;
+  }
+  row.assign((samples.size() * bitDepth + 7) / 8, 0);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    row[i * bitDepth / 8] |= static_cast<std::uint8_t>(samples[i] << (8 - bitDepth - i * bitDepth % 8));
+  return row;
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t size) {
+  Bytes& out = *static_cast<Bytes*>(png_get_io_ptr(png));
+  out.insert(out.end(), data, data + size);
+}
+
+void flushNothing(png_structp) {}
+
+// Written by libpng; samples holds height rows of width * channels samples.
+Bytes encodePng(const PngLayout& layout, const std::vector<std::vector<int>>& samples) {
+  Bytes out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &out, appendBytes, flushNothing);
+  png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colourType,
+               layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (!layout.palette.empty())
+    png_set_PLTE(png, info, layout.palette.data(), static_cast<int>(layout.palette.size()));
+  if (!layout.paletteAlpha.empty())
+    png_set_tRNS(png, info, layout.paletteAlpha.data(), static_cast<int>(layout.paletteAlpha.size()), nullptr);
+  png_color_16 colour{};
+  if (!layout.transparentColour.empty()) {
+    const std::vector<int>& c = layout.transparentColour;
+    colour.gray = colour.red = static_cast<png_uint_16>(c[0]);
+    if (c.size() == 3) colour.green = static_cast<png_uint_16>(c[1]), colour.blue = static_cast<png_uint_16>(c[2]);
+    png_set_tRNS(png, info, nullptr, 0, &colour);
+  }
+  png_write_info(png, info);
+  std::vector<Bytes> rows;
+  for (const auto& row : samples) rows.push_back(packRow(row, layout.bitDepth));
+  std::vector<png_bytep> rowPointers;
+  for (Bytes& row : rows) rowPointers.push_back(row.data());
+  png_write_image(png, rowPointers.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+// A sample of the given depth for each pixel and channel, different in every pixel where the
+// depth allows; 16-bit samples have low bytes that rounding and truncation treat differently.
+std::vector<std::vector<int>> samplePicture(const PngLayout& layout) {
+  const int channels = channelsOf(layout.colourType);
+  const int levels = layout.colourType == PNG_COLOR_TYPE_PALETTE ? static_cast<int>(layout.palette.size())
+                                                                 : 1 << layout.bitDepth;
+  std::vector<std::vector<int>> samples(layout.height);
+  for (int y = 0; y < layout.height; ++y)
+    for (int x = 0; x < layout.width; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const int i = y * layout.width + x;
+        samples[y].push_back(layout.bitDepth == 16 ? (i * 2741 + c * 19001 + 0x81) % 65536
+                                                   : (i * 5 + c * 3 + 1) % levels);
+      }
+  return samples;
+}
+
+// The nearest 8-bit value: v * 255 / (2^depth - 1), rounded.
+std::uint32_t to8(int sample, int bitDepth) {
+  const int top = (1 << bitDepth) - 1;
+  return static_cast<std::uint32_t>((sample * 255 + top / 2) / top);
+}
+
+// The colours the samples stand for, as RgbColor, with alpha and tRNS playing no part.
+std::vector<std::uint32_t> expectedColours(const PngLayout& layout, const std::vector<std::vector<int>>& samples) {
+  const int channels = channelsOf(layout.colourType);
+  const bool grey = channels <= 2 && layout.colourType != PNG_COLOR_TYPE_PALETTE;
+  std::vector<std::uint32_t> colours;
+  for (const auto& row : samples)
+    for (std::size_t at = 0; at < row.size(); at += channels) {
+      if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        const png_color& entry = layout.palette[row[at]];
+        colours.push_back(entry.red | entry.green << 8 | entry.blue << 16);
+        continue;
+      }
+      const std::uint32_t red = to8(row[at], layout.bitDepth);
+      const std::uint32_t green = grey ? red : to8(row[at + 1], layout.bitDepth);
+      const std::uint32_t blue = grey ? red : to8(row[at + 2], layout.bitDepth);
+      colours.push_back(red | green << 8 | blue << 16);
+    }
+  return colours;
+}
+
+std::vector<std::uint32_t> pixelsOf(const CollectingSink& sink) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < sink.height; ++y)
+    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
+  return pixels;
+}
+
+std::vector<png_color> distinctPalette(int entries) {
+  std::vector<png_color> palette;
+  for (int i = 0; i < entries; ++i)
+    palette.push_back({static_cast<png_byte>(40 + i * 7 % 200), static_cast<png_byte>(255 - i),
+                       static_cast<png_byte>(i * 13 % 256)});
+  return palette;
+}
+
+struct ColourCase {
+  const char* name;
+  int colourType;
+  int bitDepth;
+};
+
+const ColourCase colourCases[] = {
+    {"grey 1", PNG_COLOR_TYPE_GRAY, 1},
+    {"grey 2", PNG_COLOR_TYPE_GRAY, 2},
+    {"grey 4", PNG_COLOR_TYPE_GRAY, 4},
+    {"grey 8", PNG_COLOR_TYPE_GRAY, 8},
+    {"grey 16", PNG_COLOR_TYPE_GRAY, 16},
+    {"RGB 8", PNG_COLOR_TYPE_RGB, 8},
+    {"RGB 16", PNG_COLOR_TYPE_RGB, 16},
+    {"palette 1", PNG_COLOR_TYPE_PALETTE, 1},
+    {"palette 2", PNG_COLOR_TYPE_PALETTE, 2},
+    {"palette 4", PNG_COLOR_TYPE_PALETTE, 4},
+    {"palette 8", PNG_COLOR_TYPE_PALETTE, 8},
+    {"grey + alpha 8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+    {"grey + alpha 16", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+    {"RGBA 8", PNG_COLOR_TYPE_RGB_ALPHA, 8},
+    {"RGBA 16", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+};
+
+// 11 x 5: rows that end inside a byte at every sub-byte depth, and Adam7 passes that are empty
+// in some rows.
+PngLayout layoutFor(const ColourCase& colourCase, bool interlaced) {
+  PngLayout layout{11, 5, colourCase.colourType, colourCase.bitDepth, interlaced, {}, {}, {}};
+  if (colourCase.colourType == PNG_COLOR_TYPE_PALETTE)
+    layout.palette = distinctPalette(std::min(1 << colourCase.bitDepth, 40));
+  return layout;
+}
+
+TEST(PngReader, ReadsEveryColourTypeAndDepthAsRgb) {
+  for (const ColourCase& colourCase : colourCases)
+    for (bool interlaced : {false, true}) {
+      SCOPED_TRACE(testing::Message() << colourCase.name << (interlaced ? ", interlaced" : ""));
+      const PngLayout layout = layoutFor(colourCase, interlaced);
+      const auto samples = samplePicture(layout);
+      Decoded out;
+      decodeBytes(pngReader, encodePng(layout, samples), out);
+      ASSERT_TRUE(out.header.ok()) << int(out.header.error);
+      EXPECT_EQ(out.header.width, 11);
+      EXPECT_EQ(out.header.height, 5);
+      ASSERT_TRUE(out.status.ok());
+      EXPECT_EQ(out.sink.rowsDelivered, 5);
+      EXPECT_EQ(pixelsOf(out.sink), expectedColours(layout, samples));
+    }
+}
+
+// Rounding, not the high byte: 0x0081 is nearer 1 than 0, 0x64F0 nearer 101 than 100 and 0xC800
+// nearer 199 than 200.
+TEST(PngReader, RoundsSixteenBitSamplesToNearest) {
+  const PngLayout layout{3, 2, PNG_COLOR_TYPE_GRAY, 16, false, {}, {}, {}};
+  const std::vector<std::vector<int>> samples = {{0x0000, 0x0080, 0x0081}, {0x64F0, 0xC800, 0xFFFF}};
+  Decoded out;
+  decodeBytes(pngReader, encodePng(layout, samples), out);
+  ASSERT_TRUE(out.status.ok());
+  const std::uint32_t grey = 0x010101;
+  EXPECT_EQ(pixelsOf(out.sink), (std::vector<std::uint32_t>{0, 0, grey, 101 * grey, 199 * grey, 255 * grey}));
+}
+
+// Transparent pixels count with the colour stored in them, whatever marks them transparent.
+TEST(PngReader, KeepsTheStoredColoursOfTransparentPixels) {
+  struct Case {
+    const char* name;
+    PngLayout layout;
+  };
+  PngLayout clearRgba{3, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, {}};
+  PngLayout clearGreyAlpha{3, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, true, {}, {}, {}};
+  PngLayout clearPalette{3, 2, PNG_COLOR_TYPE_PALETTE, 4, false, distinctPalette(16), Bytes(16, 0), {}};
+  PngLayout someClearPalette{3, 2, PNG_COLOR_TYPE_PALETTE, 8, true, distinctPalette(7), {0, 255, 128}, {}};
+  PngLayout greyKey{3, 2, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {1}};
+  PngLayout rgbKey{3, 2, PNG_COLOR_TYPE_RGB, 16, false, {}, {}, {0x81, 19001 + 0x81, 2 * 19001 + 0x81}};
+  const Case cases[] = {
+      {"RGBA, every alpha 0", clearRgba},
+      {"grey + alpha, every alpha 0, interlaced", clearGreyAlpha},
+      {"palette, every entry transparent", clearPalette},
+      {"palette, some entries transparent, interlaced", someClearPalette},
+      {"grey, tRNS on the first pixel's grey", greyKey},
+      {"RGB 16, tRNS on the first pixel's colour", rgbKey},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    auto samples = samplePicture(testCase.layout);
+    const int channels = channelsOf(testCase.layout.colourType);
+    if (channels == 2 || channels == 4)
+      for (auto& row : samples)
+        for (std::size_t at = channels - 1; at < row.size(); at += channels) row[at] = 0;
+    Decoded out;
+    decodeBytes(pngReader, encodePng(testCase.layout, samples), out);
+    ASSERT_TRUE(out.status.ok());
+    const std::vector<std::uint32_t> expected = expectedColours(testCase.layout, samples);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), 0u), 0);
+    EXPECT_EQ(pixelsOf(out.sink), expected);
+  }
+}
+
+Bytes bigEndian(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+// PNG chunks built by hand, for headers and data that no writer would produce.
+Bytes chunk(const char* type, const Bytes& data) {
+  Bytes out = bigEndian(static_cast<std::uint32_t>(data.size()));
+  out.reserve(12 + data.size());
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  const Bytes crc = bigEndian(static_cast<std::uint32_t>(crc32(0, out.data() + 4, static_cast<uInt>(4 + data.size()))));
+  out.insert(out.end(), crc.begin(), crc.end());
+  return out;
+}
+
+// An 8-bit RGB header.
+Bytes headerChunk(std::uint32_t width, std::uint32_t height, bool interlaced) {
+  Bytes data = bigEndian(width);
+  const Bytes heightBytes = bigEndian(height);
+  data.insert(data.end(), heightBytes.begin(), heightBytes.end());
+  data.insert(data.end(), {8, PNG_COLOR_TYPE_RGB, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
+  return chunk("IHDR", data);
+}
+
+Bytes compressed(const Bytes& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes out(size);
+  compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+  out.resize(size);
+  return out;
+}
+
+Bytes pngFromChunks(const std::vector<Bytes>& chunks) {
+  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (const Bytes& c : chunks) out.insert(out.end(), c.begin(), c.end());
+  return out;
+}
+
+// Unfiltered 8-bit RGB rows, each of one colour.
+Bytes plainRows(std::uint32_t width, const std::vector<std::uint32_t>& colours) {
+  Bytes raw;
+  for (std::uint32_t colour : colours) {
+    raw.push_back(0);
+    for (std::uint32_t x = 0; x < width; ++x)
+      raw.insert(raw.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                             static_cast<std::uint8_t>(colour >> 16)});
+  }
+  return raw;
+}
+
+TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
+  struct Case {
+    const char* name;
+    std::uint32_t width, height;
+    bool interlaced;
+    PictureError error;
+  };
+  const Case cases[] = {
+      {"width 0", 0, 5, false, PictureError::emptyPicture},
+      {"height 0", 5, 0, true, PictureError::emptyPicture},
+      {"65536 wide", 65536, 1, false, PictureError::tooLarge},
+      {"2^31 high", 1, 0x80000000u, false, PictureError::tooLarge},
+      {"65535 x 65535 interlaced", 65535, 65535, true, PictureError::tooLarge},
+      {"8001 x 8000 interlaced: over 64 million pixels held whole", 8001, 8000, true, PictureError::tooLarge},
+      {"8000 x 8000 interlaced", 8000, 8000, true, PictureError::none},
+      {"65535 x 65535", 65535, 65535, false, PictureError::none},
+  };
+  const Bytes data = chunk("IDAT", compressed(plainRows(1, {0x123456})));
+  for (const Case& testCase : cases) {
+    testing_support::TempFile file(pngFromChunks({headerChunk(testCase.width, testCase.height, testCase.interlaced),
+                                                  data, chunk("IEND", {})}));
+    platform::PictureFile picture;
+    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+    const platform::PictureStatus status = pngReader.readHeader(picture);
+    EXPECT_EQ(status.error, testCase.error) << testCase.name;
+    if (testCase.error != PictureError::emptyPicture) {
+      EXPECT_EQ(status.width, static_cast<int>(std::min<std::uint32_t>(testCase.width, 0x7FFFFFFF))) << testCase.name;
+      EXPECT_EQ(status.height, static_cast<int>(std::min<std::uint32_t>(testCase.height, 0x7FFFFFFF))) << testCase.name;
+    }
+  }
+}
+
+// Takes rows of any size without holding them: counts them and collects their colours.
+class RowCheckingSink : public platform::PictureSink {
+ public:
+  int width = 0, rows = 0;
+  std::set<std::uint32_t> colours;
+  bool begin(int w, int) override {
+    width = w;
+    return true;
+  }
+  platform::PictureError refusal() const override { return PictureError::none; }
+  void putRow(int, const std::uint8_t* rgb) override {
+    ++rows;
+    for (int x = 0; x < width; ++x) colours.insert(rgb[x * 3] | rgb[x * 3 + 1] << 8 | rgb[x * 3 + 2] << 16);
+  }
+};
+
+// The header promises 65535 rows, the data holds two: those two arrive, the rest stays black in
+// the sink, and the reader holds no more than a row.
+TEST(PngReader, DecodesAHugeDeclaredSizeWithATinyIdatRowByRow) {
+  testing_support::TempFile file(pngFromChunks({headerChunk(65535, 65535, false),
+                                                chunk("IDAT", compressed(plainRows(65535, {0x3322FF, 0x3322FF}))),
+                                                chunk("IEND", {})}));
+  platform::PictureFile picture;
+  ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+  ASSERT_TRUE(pngReader.readHeader(picture).ok());
+  RowCheckingSink sink;
+  const platform::PictureStatus status = pngReader.decode(picture, {}, sink);
+  EXPECT_TRUE(status.ok());
+  EXPECT_EQ(status.width, 65535);
+  EXPECT_EQ(sink.rows, 2);
+  EXPECT_EQ(sink.colours, std::set<std::uint32_t>{0x3322FF});
+}
+
+// A 7 x 5 RGB picture with a different, never black, colour in every pixel, noisy enough that its
+// compressed data runs over several rows' worth of bytes.
+const PngLayout layout7x5{7, 5, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}};
+
+std::vector<std::vector<int>> colourful7x5() {
+  std::vector<std::vector<int>> samples(5);
+  std::uint32_t seed = 7;
+  for (auto& row : samples)
+    for (int i = 0; i < 7 * 3; ++i) {
+      seed = seed * 1103515245 + 12345;
+      row.push_back(static_cast<int>(20 + (seed >> 16) % 230));
+    }
+  return samples;
+}
+
+// Every pixel is its own colour or black; returns how many are coloured.
+int checkColouredOrBlack(const CollectingSink& sink, const std::vector<std::uint32_t>& expected) {
+  const std::vector<std::uint32_t> pixels = pixelsOf(sink);
+  EXPECT_EQ(pixels.size(), expected.size());
+  int coloured = 0;
+  for (std::size_t i = 0; i < pixels.size() && i < expected.size(); ++i) {
+    EXPECT_TRUE(pixels[i] == expected[i] || pixels[i] == 0) << "pixel " << i;
+    coloured += pixels[i] != 0;
+  }
+  return coloured;
+}
+
+// A non-interlaced file keeps whole rows; an interlaced one the pixels of its whole passes.
+TEST(PngReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
+  const auto samples = colourful7x5();
+  for (bool interlaced : {false, true}) {
+    PngLayout layout = layout7x5;
+    layout.interlaced = interlaced;
+    const Bytes whole = encodePng(layout, samples);
+    const std::vector<std::uint32_t> expected = expectedColours(layout, samples);
+    int lastColoured = 0;
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+      SCOPED_TRACE(testing::Message() << (interlaced ? "interlaced, " : "") << length << " bytes");
+      Decoded out;
+      decodeBytes(pngReader, Bytes(whole.begin(), whole.begin() + length), out);
+      if (!out.header.ok()) {
+        EXPECT_EQ(out.header.error, PictureError::badHeader);
+        EXPECT_EQ(lastColoured, 0);
+        continue;
+      }
+      ASSERT_TRUE(out.status.ok());
+      const int coloured = checkColouredOrBlack(out.sink, expected);
+      if (!interlaced) {
+        EXPECT_EQ(coloured, out.sink.rowsDelivered * 7);
+      }
+      EXPECT_GE(coloured, lastColoured);
+      lastColoured = coloured;
+    }
+    EXPECT_EQ(lastColoured, 35);
+  }
+}
+
+// The chunks of a libpng-written file, to damage one of them.
+std::vector<Bytes> chunksOf(const Bytes& file) {
+  std::vector<Bytes> chunks;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t length = file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+    chunks.emplace_back(file.begin() + at, file.begin() + at + 12 + length);
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+Bytes withBadCrc(Bytes chunkBytes) {
+  chunkBytes.back() ^= 0x01;
+  return chunkBytes;
+}
+
+// The picture's data split into two IDAT chunks after the given number of bytes.
+std::vector<Bytes> splitData(const Bytes& file, std::size_t firstBytes) {
+  std::vector<Bytes> chunks = chunksOf(file);
+  const Bytes data(chunks[1].begin() + 8, chunks[1].end() - 4);
+  return {chunks[0], chunk("IDAT", Bytes(data.begin(), data.begin() + firstBytes)),
+          chunk("IDAT", Bytes(data.begin() + firstBytes, data.end())), chunks.back()};
+}
+
+TEST(PngReader, DamagedDataAfterTheHeaderKeepsTheRowsBeforeTheDamage) {
+  const auto samples = colourful7x5();
+  const Bytes whole = encodePng(layout7x5, samples);
+  const std::vector<Bytes> chunks = chunksOf(whole);
+  ASSERT_EQ(chunks.size(), 3u);  // IHDR, IDAT, IEND
+  Bytes damagedData(chunks[1].begin() + 8, chunks[1].end() - 4);
+  damagedData[30] ^= 0xFF;  // inside the deflate stream, under a correct checksum
+  const Bytes corruptStream = chunk("IDAT", damagedData);
+  Bytes overlong = plainRows(7, {0x102030, 0x405060});  // then inflates far past the declared size
+  overlong.resize(8u << 20, 0);
+  // A damaged deflate stream may decode to wrong colours before zlib notices.
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int minimumRows, maximumRows;
+    bool deliveredRowsExact;
+  };
+  const Case cases[] = {
+      {"a damaged deflate stream", pngFromChunks({chunks[0], corruptStream, chunks[2]}), 0, 5, false},
+      {"no IEND", pngFromChunks({chunks[0], chunks[1]}), 5, 5, true},
+      {"data past the end of the picture",
+       pngFromChunks({headerChunk(7, 2, false), chunk("IDAT", compressed(overlong)), chunks[2]}), 2, 2, true},
+  };
+  const std::vector<std::uint32_t> expected = expectedColours(layout7x5, samples);
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(pngReader, testCase.bytes, out);
+    ASSERT_TRUE(out.header.ok());
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_GE(out.sink.rowsDelivered, testCase.minimumRows);
+    EXPECT_LE(out.sink.rowsDelivered, testCase.maximumRows);
+    if (out.sink.height == 5 && testCase.deliveredRowsExact) {
+      EXPECT_EQ(checkColouredOrBlack(out.sink, expected), out.sink.rowsDelivered * 7);
+    }
+  }
+  Decoded overlongOut;
+  decodeBytes(pngReader, cases[2].bytes, overlongOut);
+  std::vector<std::uint32_t> twoRows(14, 0x102030);
+  std::fill(twoRows.begin() + 7, twoRows.end(), 0x405060);
+  EXPECT_EQ(pixelsOf(overlongOut.sink), twoRows);
+}
+
+// Data whose chunk checksum fails was altered, not merely cut short: the file is refused even
+// when rows came before the bad chunk.
+TEST(PngReader, RefusesPixelDataWhoseChecksumFails) {
+  const Bytes whole = encodePng(layout7x5, colourful7x5());
+  const std::vector<Bytes> chunks = chunksOf(whole);
+  std::vector<Bytes> split = splitData(whole, (chunks[1].size() - 12) / 2);
+  split[2] = withBadCrc(split[2]);
+  for (const Bytes& bytes : {pngFromChunks({chunks[0], withBadCrc(chunks[1]), chunks[2]}), pngFromChunks(split)}) {
+    Decoded out;
+    decodeBytes(pngReader, bytes, out);
+    ASSERT_TRUE(out.header.ok());
+    EXPECT_EQ(out.status.error, PictureError::badChecksum);
+  }
+}
+
+TEST(PngReader, RefusesDamagedHeaders) {
+  const Bytes whole = encodePng(layout7x5, colourful7x5());
+  const std::vector<Bytes> chunks = chunksOf(whole);
+  Bytes badColourType = chunks[0];
+  badColourType[8 + 9] = 1;
+  Bytes badDepth = chunks[0];
+  badDepth[8 + 8] = 3;
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"a CRC error in IHDR", pngFromChunks({withBadCrc(chunks[0]), chunks[1], chunks[2]})},
+      {"colour type 1", pngFromChunks({chunk("IHDR", Bytes(badColourType.begin() + 8, badColourType.end() - 4)),
+                                       chunks[1], chunks[2]})},
+      {"bit depth 3", pngFromChunks({chunk("IHDR", Bytes(badDepth.begin() + 8, badDepth.end() - 4)), chunks[1],
+                                     chunks[2]})},
+      {"no IDAT", pngFromChunks({chunks[0], chunks[2]})},
+      {"no IHDR", pngFromChunks({chunks[1], chunks[2]})},
+      {"cut inside IHDR", Bytes(whole.begin(), whole.begin() + 20)},
+      {"the signature alone", Bytes(whole.begin(), whole.begin() + 8)},
+  };
+  for (const Case& testCase : cases) {
+    Decoded out;
+    decodeBytes(pngReader, testCase.bytes, out);
+    EXPECT_EQ(out.header.error, PictureError::badHeader) << testCase.name;
+  }
+}
+
+bool recognised(const Bytes& bytes) {
+  testing_support::TempFile file(bytes);
+  platform::PictureFile picture;
+  EXPECT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+  return pngReader.recognises(picture);
+}
+
+TEST(PngReader, RecognisesTheSignatureOnly) {
+  const Bytes png = encodePng(layout7x5, colourful7x5());
+  Bytes crlf = png;
+  crlf[4] = '\n';
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    bool recognised;
+  };
+  const Case cases[] = {
+      {"a PNG", png, true},
+      {"the signature alone", Bytes(png.begin(), png.begin() + 8), true},
+      {"7 bytes of the signature", Bytes(png.begin(), png.begin() + 7), false},
+      {"line ends converted", crlf, false},
+      {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0}, false},
+      {"a JPEG", {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1}, false},
+  };
+  for (const Case& testCase : cases) EXPECT_EQ(recognised(testCase.bytes), testCase.recognised) << testCase.name;
+}
+
+// PngSuite's corrupted files: refused by recognition, by the header, or, for an IDAT whose
+// checksum fails, by the decode.
+enum class Outcome { unrecognised, badHeader, badChecksum };
+
+const std::map<std::string, Outcome> corruptedOutcomes = {
+    {"xs1n0g01.png", Outcome::unrecognised}, {"xs2n0g01.png", Outcome::unrecognised},
+    {"xs4n0g01.png", Outcome::unrecognised}, {"xs7n0g01.png", Outcome::unrecognised},
+    {"xcrn0g04.png", Outcome::unrecognised}, {"xlfn0g04.png", Outcome::unrecognised},
+    {"xc1n0g08.png", Outcome::badHeader},    {"xc9n2c08.png", Outcome::badHeader},
+    {"xd0n2c08.png", Outcome::badHeader},    {"xd3n2c08.png", Outcome::badHeader},
+    {"xd9n2c08.png", Outcome::badHeader},    {"xhdn0g08.png", Outcome::badHeader},
+    {"xdtn0g01.png", Outcome::badHeader},    {"xcsn0g01.png", Outcome::badChecksum},
+};
+
+void checkConformanceFile(const testing_support::TestdataEntry& entry) {
+  const Bytes bytes = testing_support::readFileBytes(entry.path);
+  Decoded out;
+  if (entry.expected == "accept") {
+    ASSERT_TRUE(recognised(bytes));
+    decodeBytes(pngReader, bytes, out);
+    ASSERT_TRUE(out.header.ok()) << int(out.header.error);
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(out.sink.rowsDelivered, out.header.height);
+    return;
+  }
+  ASSERT_EQ(corruptedOutcomes.count(entry.file), 1u) << "no outcome listed for " << entry.file;
+  const Outcome outcome = corruptedOutcomes.at(entry.file);
+  ASSERT_EQ(recognised(bytes), outcome != Outcome::unrecognised);
+  if (outcome == Outcome::unrecognised) return;
+  decodeBytes(pngReader, bytes, out);
+  if (outcome == Outcome::badHeader) {
+    EXPECT_EQ(out.header.error, PictureError::badHeader);
+    return;
+  }
+  EXPECT_EQ(out.status.error, PictureError::badChecksum);
+}
+
+TEST(PngReader, ConformanceFilesLoadOrAreRefusedAsListed) {
+  SKIP_WITHOUT_TESTDATA();
+  int accepted = 0, corrupted = 0;
+  for (const auto& entry : testing_support::readTestdataIndex()) {
+    if (entry.format != "PNG") continue;
+    SCOPED_TRACE(entry.file);
+    checkConformanceFile(entry);
+    ++(entry.expected == "accept" ? accepted : corrupted);
+  }
+  EXPECT_EQ(accepted, 161);
+  EXPECT_EQ(corrupted, static_cast<int>(corruptedOutcomes.size()));
+}
+
+Bytes decodeSuiteFile(const std::string& name) {
+  Decoded out;
+  decodeBytes(pngReader, testing_support::readFileBytes(testing_support::testdataFolder() / "pngsuite" / name), out);
+  EXPECT_TRUE(out.status.ok()) << name;
+  return out.sink.rgb;
+}
+
+// The same picture, interlaced or not, with its data split differently, or with a background
+// colour or transparency that plays no part here.
+TEST(PngReader, ConformanceVariantsOfOnePictureDecodeToTheSamePixels) {
+  SKIP_WITHOUT_TESTDATA();
+  std::vector<std::vector<std::string>> groups = {
+      {"basn0g16.png", "oi1n0g16.png", "oi2n0g16.png", "oi4n0g16.png", "oi9n0g16.png"},
+      {"basn2c16.png", "oi1n2c16.png", "oi2n2c16.png", "oi4n2c16.png", "oi9n2c16.png"},
+      {"basn4a08.png", "bgai4a08.png", "bgbn4a08.png"},
+      {"basn4a16.png", "bgai4a16.png", "bggn4a16.png"},
+      {"basn6a08.png", "bgan6a08.png", "bgwn6a08.png"},
+      {"basn6a16.png", "bgan6a16.png", "bgyn6a16.png"},
+      {"tp1n3p08.png", "tbbn3p08.png", "tbgn3p08.png", "tbwn3p08.png", "tbyn3p08.png"},
+  };
+  std::set<std::string> names;
+  for (const auto& entry : testing_support::readTestdataIndex())
+    if (entry.format == "PNG" && entry.expected == "accept") names.insert(entry.file);
+  int interlacedPairs = 0;
+  for (const std::string& name : names) {
+    std::string plain = name;
+    plain[3] = 'n';
+    if (name[3] != 'i' || !names.count(plain)) continue;
+    groups.push_back({plain, name});
+    ++interlacedPairs;
+  }
+  EXPECT_GE(interlacedPairs, 30);
+  for (const auto& group : groups) {
+    const Bytes first = decodeSuiteFile(group[0]);
+    EXPECT_FALSE(first.empty()) << group[0];
+    for (const std::string& name : group) EXPECT_TRUE(decodeSuiteFile(name) == first) << name << " vs " << group[0];
+  }
+}
+
+}  // namespace
