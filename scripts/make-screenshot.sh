@@ -35,8 +35,6 @@ import_into_current_slot() {
 start_x 1024x768x24
 make_pictures
 start_program "$program"
-window=$(wait_for_window "Vantrel ToolBar")
-sleep 0.5
 for picture in rose.png wizard.jpg granite.tga netscape.bmp gradient.png radial.png; do
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   import_into_current_slot "$work_dir/$picture"

@@ -45,8 +45,7 @@ check_credits() {
   local how=$1 shot="$work_dir/$1.png"
   start_program "$program"
   local main main_x main_y
-  main=$(wait_for_window "Vantrel ToolBar")
-  sleep 0.5
+  main=$window
   main_x=$(window_info "$main" "Absolute upper-left X")
   main_y=$(window_info "$main" "Absolute upper-left Y")
 

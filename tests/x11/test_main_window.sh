@@ -6,8 +6,6 @@ program=$1
 
 start_x 1024x768x24
 start_program "$program"
-window=$(wait_for_window "Vantrel ToolBar")
-sleep 0.5
 
 width=$(window_info "$window" Width)
 height=$(window_info "$window" Height)
@@ -41,7 +39,6 @@ grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "cannot be closed: $actions
 grep -q "_NET_WM_ACTION_MINIMIZE" <<<"$actions" || fail "cannot be minimised: $actions"
 grep -qE "_NET_WM_ACTION_(MAXIMIZE|RESIZE)" <<<"$actions" && fail "can be maximised or resized: $actions"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 screenshot "$work_dir/before.png"
 [ "$(pixel_of "$work_dir/before.png" "$client_x" $((client_y + 40)))" = "0,255,0" ] || fail "no cursor ring on slot 0"
 [ "$(pixel_of "$work_dir/before.png" "$((client_x + 2))" $((client_y + 1)))" = "255,255,255" ] || fail "no white help band"

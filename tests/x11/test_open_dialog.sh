@@ -8,9 +8,6 @@ program=$(realpath "$1")
 convert -size 3x2 xc:'#FF0000' "$work_dir/red.png"
 start_x 1024x768x24
 start_program "$program"
-window=$(wait_for_window "Vantrel ToolBar")
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 x=$(window_info "$window" "Absolute upper-left X")
 y=$(window_info "$window" "Absolute upper-left Y")
 

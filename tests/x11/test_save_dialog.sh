@@ -12,9 +12,6 @@ cd "$work_dir/current"
 
 start_x 1024x768x24
 start_program "$program"
-window=$(wait_for_window "Vantrel ToolBar")
-sleep 0.5
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 press_key s
 dialog=$(wait_for_window "Save ")
