@@ -11,6 +11,7 @@ namespace {
 
 using platform::bmpReader;
 using platform::PictureError;
+using testing_support::bitmapFile;
 using testing_support::Bytes;
 using testing_support::decodeBytes;
 using testing_support::Decoded;
@@ -21,34 +22,6 @@ const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
 // Palette entry 0 is not black, so that a pixel left at index 0 shows.
 const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000,
                                             0x10C080, 0xFFFFFF, 0x204060};
-
-void putLittleEndian(Bytes& out, std::size_t offset, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// A file header, a 40-byte info header, the palette (blue, green, red, 0) and the pixel data.
-Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression,
-                 const std::vector<std::uint32_t>& colours, const Bytes& data) {
-  Bytes out(54, 0);
-  const std::size_t dataOffset = 54 + 4 * colours.size();
-  out[0] = 'B';
-  out[1] = 'M';
-  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + data.size()), 4);
-  putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
-  putLittleEndian(out, 14, 40, 4);
-  putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 4);
-  putLittleEndian(out, 22, static_cast<std::uint32_t>(height), 4);
-  putLittleEndian(out, 26, 1, 2);
-  putLittleEndian(out, 28, static_cast<std::uint32_t>(bitsPerPixel), 2);
-  putLittleEndian(out, 30, static_cast<std::uint32_t>(compression), 4);
-  putLittleEndian(out, 34, static_cast<std::uint32_t>(data.size()), 4);
-  putLittleEndian(out, 46, static_cast<std::uint32_t>(colours.size()), 4);
-  for (std::uint32_t colour : colours)
-    out.insert(out.end(),
-               {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 0});
-  out.insert(out.end(), data.begin(), data.end());
-  return out;
-}
 
 Bytes blueGreenRed(std::uint32_t colour) {
   return {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
@@ -173,6 +146,26 @@ TEST(BmpReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
   }
 }
 
+// The 12-byte OS/2 header: 16-bit sides, 24 bits per pixel.
+Bytes os2Header(int width, int height) {
+  Bytes out(26, 0);
+  out[0] = 'B';
+  out[1] = 'M';
+  testing_support::putLittleEndian(out, 2, 26, 4);
+  testing_support::putLittleEndian(out, 10, 26, 4);
+  testing_support::putLittleEndian(out, 14, 12, 4);
+  testing_support::putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 2);
+  testing_support::putLittleEndian(out, 20, static_cast<std::uint32_t>(height), 2);
+  testing_support::putLittleEndian(out, 22, 1, 2);
+  testing_support::putLittleEndian(out, 24, 24, 2);
+  return out;
+}
+
+Bytes withInfoSize(Bytes bytes, std::uint32_t size) {
+  testing_support::putLittleEndian(bytes, 14, size, 4);
+  return bytes;
+}
+
 TEST(BmpReader, RefusesWhatIsNoBitmapOrTooLargeToHold) {
   Bytes huge = bitmapFile(9000, 9000, 24, 0, {}, {});
   Bytes largest = bitmapFile(8000, 8000, 24, 0, {}, {});
@@ -189,6 +182,14 @@ TEST(BmpReader, RefusesWhatIsNoBitmapOrTooLargeToHold) {
       {"a header cut short", Bytes(rgbBottomUp.begin(), rgbBottomUp.begin() + 30),
        PictureError::badBitmap, 0, 0},
       {"81 million pixels", huge, PictureError::tooLarge, 9000, 9000},
+      // Qt refuses these sizes as it refuses damage: the declared size names the reason.
+      {"width 0", bitmapFile(0, 2, 24, 0, {}, {}), PictureError::emptyPicture, 0, 0},
+      {"height 0", bitmapFile(3, 0, 24, 0, {}, {}), PictureError::emptyPicture, 0, 0},
+      {"40000 x 40000 at 32 bits", bitmapFile(40000, 40000, 32, 0, {}, {}), PictureError::tooLarge, 40000, 40000},
+      {"40000 x 40000 top-down", bitmapFile(40000, -40000, 8, 0, palette, {}), PictureError::tooLarge, 40000, 40000},
+      {"an OS/2 header of 0 x 2", os2Header(0, 2), PictureError::emptyPicture, 0, 0},
+      {"a negative width", bitmapFile(-3, 2, 24, 0, {}, {}), PictureError::badBitmap, 0, 0},
+      {"an unknown header size", withInfoSize(bitmapFile(0, 2, 24, 0, {}, {}), 200), PictureError::badBitmap, 0, 0},
       {"64 million pixels", largest, PictureError::none, 8000, 8000},
   };
   for (const Case& testCase : cases) {

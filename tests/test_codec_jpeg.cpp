@@ -23,66 +23,10 @@ using testing_support::Bytes;
 using testing_support::CollectingSink;
 using testing_support::Decoded;
 using testing_support::decodeBytes;
-
-// The samples of one pixel, in the colour space written; or of a whole row.
-using SampleFunction = std::function<void(int x, int y, JSAMPLE* samples)>;
-using RowFunction = std::function<void(int y, JSAMPLE* row)>;
-
-struct JpegLayout {
-  int width = 0, height = 0;
-  J_COLOR_SPACE inputSpace = JCS_RGB;
-  int components = 3;
-  J_COLOR_SPACE fileSpace = JCS_YCbCr;
-  bool adobeMarker = true;  // false: leave out the APP14 marker libjpeg writes for CMYK
-  bool fullChroma = true;   // 4:4:4, else libjpeg's 4:2:0
-  bool progressive = false;
-  std::vector<jpeg_scan_info> scans;  // a scan script of our own
-  int quality = 95;
-};
-
-// Written by libjpeg.
-Bytes encodeJpegRows(const JpegLayout& layout, const RowFunction& fillRow) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(layout.width);
-  info.image_height = static_cast<JDIMENSION>(layout.height);
-  info.input_components = layout.components;
-  info.in_color_space = layout.inputSpace;
-  jpeg_set_defaults(&info);
-  jpeg_set_colorspace(&info, layout.fileSpace);
-  if (!layout.adobeMarker) info.write_Adobe_marker = FALSE;
-  jpeg_set_quality(&info, layout.quality, TRUE);
-  if (layout.fullChroma)
-    for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-  if (layout.progressive) jpeg_simple_progression(&info);
-  if (!layout.scans.empty()) {
-    info.scan_info = layout.scans.data();
-    info.num_scans = static_cast<int>(layout.scans.size());
-  }
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(layout.width) * layout.components);
-  while (info.next_scanline < info.image_height) {
-    fillRow(static_cast<int>(info.next_scanline), row.data());
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes out(buffer, buffer + size);
-  std::free(buffer);
-  return out;
-}
-
-Bytes encodeJpeg(const JpegLayout& layout, const SampleFunction& samples) {
-  return encodeJpegRows(layout, [&](int y, JSAMPLE* row) {
-    for (int x = 0; x < layout.width; ++x) samples(x, y, row + static_cast<std::size_t>(x) * layout.components);
-  });
-}
+using testing_support::encodeJpeg;
+using testing_support::encodeJpegRows;
+using testing_support::JpegLayout;
+using testing_support::withLastScanRepeated;
 
 // 8 x 8 blocks of one colour, each block different and none black or grey: such blocks survive
 // JPEG within a level or two.
@@ -395,18 +339,6 @@ std::vector<jpeg_scan_info> scanScript(int scans) {
 Bytes manyScanJpeg(int scans) {
   const JpegLayout layout{24, 16, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, false, scanScript(scans), 95};
   return encodeJpeg(layout, [](int x, int y, JSAMPLE* grey) { *grey = static_cast<JSAMPLE>(x * 9 + y * 5); });
-}
-
-// The last scan's marker segment and data, repeated: libjpeg warns and decodes every copy.
-Bytes withLastScanRepeated(const Bytes& file, int copies) {
-  std::size_t lastScan = 0;
-  for (std::size_t at = 0; at + 1 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xDA) lastScan = at;
-  const Bytes scan(file.begin() + lastScan, file.end() - 2);
-  Bytes out(file.begin(), file.end() - 2);
-  for (int i = 0; i < copies; ++i) out.insert(out.end(), scan.begin(), scan.end());
-  out.insert(out.end(), {0xFF, 0xD9});
-  return out;
 }
 
 int countScans(const Bytes& file) {

@@ -18,6 +18,12 @@ using testing_support::Bytes;
 using testing_support::CollectingSink;
 using testing_support::Decoded;
 using testing_support::decodeBytes;
+using testing_support::plainPngRows;
+using testing_support::pngChunk;
+using testing_support::pngFromChunks;
+using testing_support::pngHeaderChunk;
+using testing_support::withBadCrc;
+using testing_support::zlibCompressed;
 
 // A picture as PNG stores it: samples per pixel in the file's order (an index for a palette).
 struct PngLayout {
@@ -254,57 +260,6 @@ TEST(PngReader, KeepsTheStoredColoursOfTransparentPixels) {
   }
 }
 
-Bytes bigEndian(std::uint32_t value) {
-  return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-}
-
-// PNG chunks built by hand, for headers and data that no writer would produce.
-Bytes chunk(const char* type, const Bytes& data) {
-  Bytes out = bigEndian(static_cast<std::uint32_t>(data.size()));
-  out.reserve(12 + data.size());
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  const Bytes crc = bigEndian(static_cast<std::uint32_t>(crc32(0, out.data() + 4, static_cast<uInt>(4 + data.size()))));
-  out.insert(out.end(), crc.begin(), crc.end());
-  return out;
-}
-
-// An 8-bit RGB header.
-Bytes headerChunk(std::uint32_t width, std::uint32_t height, bool interlaced) {
-  Bytes data = bigEndian(width);
-  const Bytes heightBytes = bigEndian(height);
-  data.insert(data.end(), heightBytes.begin(), heightBytes.end());
-  data.insert(data.end(), {8, PNG_COLOR_TYPE_RGB, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
-  return chunk("IHDR", data);
-}
-
-Bytes compressed(const Bytes& raw) {
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
-  Bytes out(size);
-  compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
-  out.resize(size);
-  return out;
-}
-
-Bytes pngFromChunks(const std::vector<Bytes>& chunks) {
-  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (const Bytes& c : chunks) out.insert(out.end(), c.begin(), c.end());
-  return out;
-}
-
-// Unfiltered 8-bit RGB rows, each of one colour.
-Bytes plainRows(std::uint32_t width, const std::vector<std::uint32_t>& colours) {
-  Bytes raw;
-  for (std::uint32_t colour : colours) {
-    raw.push_back(0);
-    for (std::uint32_t x = 0; x < width; ++x)
-      raw.insert(raw.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
-                             static_cast<std::uint8_t>(colour >> 16)});
-  }
-  return raw;
-}
-
 TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
   struct Case {
     const char* name;
@@ -322,10 +277,10 @@ TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
       {"8000 x 8000 interlaced", 8000, 8000, true, PictureError::none},
       {"65535 x 65535", 65535, 65535, false, PictureError::none},
   };
-  const Bytes data = chunk("IDAT", compressed(plainRows(1, {0x123456})));
+  const Bytes data = pngChunk("IDAT", zlibCompressed(plainPngRows(1, {0x123456})));
   for (const Case& testCase : cases) {
-    testing_support::TempFile file(pngFromChunks({headerChunk(testCase.width, testCase.height, testCase.interlaced),
-                                                  data, chunk("IEND", {})}));
+    testing_support::TempFile file(pngFromChunks({pngHeaderChunk(testCase.width, testCase.height, testCase.interlaced),
+                                                  data, pngChunk("IEND", {})}));
     platform::PictureFile picture;
     ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
     const platform::PictureStatus status = pngReader.readHeader(picture);
@@ -356,9 +311,9 @@ class RowCheckingSink : public platform::PictureSink {
 // The header promises 65535 rows, the data holds two: those two arrive, the rest stays black in
 // the sink, and the reader holds no more than a row.
 TEST(PngReader, DecodesAHugeDeclaredSizeWithATinyIdatRowByRow) {
-  testing_support::TempFile file(pngFromChunks({headerChunk(65535, 65535, false),
-                                                chunk("IDAT", compressed(plainRows(65535, {0x3322FF, 0x3322FF}))),
-                                                chunk("IEND", {})}));
+  testing_support::TempFile file(pngFromChunks({pngHeaderChunk(65535, 65535, false),
+                                                pngChunk("IDAT", zlibCompressed(plainPngRows(65535, {0x3322FF, 0x3322FF}))),
+                                                pngChunk("IEND", {})}));
   platform::PictureFile picture;
   ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
   ASSERT_TRUE(pngReader.readHeader(picture).ok());
@@ -438,17 +393,12 @@ std::vector<Bytes> chunksOf(const Bytes& file) {
   return chunks;
 }
 
-Bytes withBadCrc(Bytes chunkBytes) {
-  chunkBytes.back() ^= 0x01;
-  return chunkBytes;
-}
-
 // The picture's data split into two IDAT chunks after the given number of bytes.
 std::vector<Bytes> splitData(const Bytes& file, std::size_t firstBytes) {
   std::vector<Bytes> chunks = chunksOf(file);
   const Bytes data(chunks[1].begin() + 8, chunks[1].end() - 4);
-  return {chunks[0], chunk("IDAT", Bytes(data.begin(), data.begin() + firstBytes)),
-          chunk("IDAT", Bytes(data.begin() + firstBytes, data.end())), chunks.back()};
+  return {chunks[0], pngChunk("IDAT", Bytes(data.begin(), data.begin() + firstBytes)),
+          pngChunk("IDAT", Bytes(data.begin() + firstBytes, data.end())), chunks.back()};
 }
 
 TEST(PngReader, DamagedDataAfterTheHeaderKeepsTheRowsBeforeTheDamage) {
@@ -458,8 +408,8 @@ TEST(PngReader, DamagedDataAfterTheHeaderKeepsTheRowsBeforeTheDamage) {
   ASSERT_EQ(chunks.size(), 3u);  // IHDR, IDAT, IEND
   Bytes damagedData(chunks[1].begin() + 8, chunks[1].end() - 4);
   damagedData[30] ^= 0xFF;  // inside the deflate stream, under a correct checksum
-  const Bytes corruptStream = chunk("IDAT", damagedData);
-  Bytes overlong = plainRows(7, {0x102030, 0x405060});  // then inflates far past the declared size
+  const Bytes corruptStream = pngChunk("IDAT", damagedData);
+  Bytes overlong = plainPngRows(7, {0x102030, 0x405060});  // then inflates far past the declared size
   overlong.resize(8u << 20, 0);
   // A damaged deflate stream may decode to wrong colours before zlib notices.
   struct Case {
@@ -472,7 +422,7 @@ TEST(PngReader, DamagedDataAfterTheHeaderKeepsTheRowsBeforeTheDamage) {
       {"a damaged deflate stream", pngFromChunks({chunks[0], corruptStream, chunks[2]}), 0, 5, false},
       {"no IEND", pngFromChunks({chunks[0], chunks[1]}), 5, 5, true},
       {"data past the end of the picture",
-       pngFromChunks({headerChunk(7, 2, false), chunk("IDAT", compressed(overlong)), chunks[2]}), 2, 2, true},
+       pngFromChunks({pngHeaderChunk(7, 2, false), pngChunk("IDAT", zlibCompressed(overlong)), chunks[2]}), 2, 2, true},
   };
   const std::vector<std::uint32_t> expected = expectedColours(layout7x5, samples);
   for (const Case& testCase : cases) {
@@ -522,9 +472,9 @@ TEST(PngReader, RefusesDamagedHeaders) {
   };
   const Case cases[] = {
       {"a CRC error in IHDR", pngFromChunks({withBadCrc(chunks[0]), chunks[1], chunks[2]})},
-      {"colour type 1", pngFromChunks({chunk("IHDR", Bytes(badColourType.begin() + 8, badColourType.end() - 4)),
+      {"colour type 1", pngFromChunks({pngChunk("IHDR", Bytes(badColourType.begin() + 8, badColourType.end() - 4)),
                                        chunks[1], chunks[2]})},
-      {"bit depth 3", pngFromChunks({chunk("IHDR", Bytes(badDepth.begin() + 8, badDepth.end() - 4)), chunks[1],
+      {"bit depth 3", pngFromChunks({pngChunk("IHDR", Bytes(badDepth.begin() + 8, badDepth.end() - 4)), chunks[1],
                                      chunks[2]})},
       {"no IDAT", pngFromChunks({chunks[0], chunks[2]})},
       {"no IHDR", pngFromChunks({chunks[1], chunks[2]})},

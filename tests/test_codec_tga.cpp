@@ -91,6 +91,25 @@ TEST(TgaReader, RunLengthAndRawGiveTheSamePixels) {
   }
 }
 
+// The pixel data is read in blocks of 1 MiB, a small file's in one block of its own size: pixels
+// and packets that straddle a block boundary decode as the others do.
+TEST(TgaReader, ReadsDataLongerThanOneBlock) {
+  const int width = 1001, height = 300;  // 1.2 MB at 32 bits; rows do not divide the block
+  std::vector<std::uint32_t> picture;
+  for (int i = 0; i < width * height; ++i)
+    picture.push_back(i % 7 < 2 ? 0x00A0B0 : static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF);
+  for (bool runLength : {false, true}) {
+    const TgaLayout layout{32, runLength, true, false, {}, 0};
+    const Bytes file = encodeTga(width, height, picture, layout);
+    ASSERT_GT(file.size(), 1u << 20);
+    Decoded out;
+    decodeBytes(tgaReader, file, out);
+    ASSERT_TRUE(out.status.ok()) << runLength;
+    EXPECT_EQ(out.sink.rowsDelivered, height) << runLength;
+    EXPECT_TRUE(pixelsOf(out.sink) == picture) << runLength;
+  }
+}
+
 // A 3x2, 24-bit, top-left run-length file with the given packets.
 Bytes runLengthFile(const Bytes& packets) {
   Bytes bytes = encodeTga(3, 2, std::vector<std::uint32_t>(6, 0), {24, true, true, false, {}, 0});

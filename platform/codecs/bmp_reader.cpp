@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -84,27 +85,47 @@ class BmpReading {
   QImageReader reader_;
 };
 
+std::int64_t readS32(const std::uint8_t* bytes) {
+  return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
+}
+
+// Qt refuses a zero or oversized side as it refuses damage; the declared size tells them apart.
+// The OS/2 header (12 bytes) holds 16-bit sides, the later ones 32-bit sides.
+PictureStatus headerRefusal(const PictureFile& file) {
+  if (file.headLength < 26) return {PictureError::badBitmap};
+  const std::int64_t infoSize = readS32(file.head + 14);
+  const bool os2 = infoSize == 12;
+  if (!os2 && (infoSize < 16 || infoSize > 124)) return {PictureError::badBitmap};
+  const std::int64_t width = os2 ? file.head[18] | file.head[19] << 8 : readS32(file.head + 18);
+  const std::int64_t height = os2 ? file.head[20] | file.head[21] << 8 : readS32(file.head + 22);
+  if (width < 0) return {PictureError::badBitmap};
+  PictureStatus status = checkHeldPictureSize(width, std::llabs(height));  // negative: top-down
+  return status.ok() ? PictureStatus{PictureError::badBitmap} : status;
+}
+
 // The size from the header (a top-down bitmap gives a negative height) and the format Qt reads
 // into.
 PictureStatus readSize(PictureFile& file, QImage::Format& format) {
   BmpReading reading(file, 0, 0);
   const QSize size = reading.reader().size();
   format = reading.reader().imageFormat();
-  if (format == QImage::Format_Invalid || size == QSize(-1, -1)) return {PictureError::badBitmap};
+  if (format == QImage::Format_Invalid || size == QSize(-1, -1)) return headerRefusal(file);
   return checkHeldPictureSize(std::llabs(size.width()), std::llabs(size.height()));
 }
 
 // An image whose bytes are all `fill`, in huge pages where the system allows: the page faults of
-// a picture held whole otherwise cost as much as Qt's decode of it.
+// a picture held whole otherwise cost as much as Qt's decode of it. An image smaller than a huge
+// page takes plain memory, which is quicker to get than a whole huge page.
 QImage filledImage(int width, int height, QImage::Format format, char fill) {
   constexpr std::size_t hugePage = 2 << 20;
   const qsizetype bytesPerLine =
       (static_cast<qsizetype>(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
   const std::size_t bytes = static_cast<std::size_t>(height) * bytesPerLine;
-  const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
-  void* pixels = std::aligned_alloc(hugePage, rounded);
+  const std::size_t alignment = bytes < hugePage ? alignof(std::max_align_t) : hugePage;
+  const std::size_t rounded = (bytes + alignment - 1) / alignment * alignment;
+  void* pixels = std::aligned_alloc(alignment, rounded);
   if (!pixels) return {};
-  madvise(pixels, rounded, MADV_HUGEPAGE);
+  if (alignment == hugePage) madvise(pixels, rounded, MADV_HUGEPAGE);
   std::memset(pixels, fill, bytes);
   return QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, format, std::free,
                 pixels);

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <csetjmp>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -122,12 +123,12 @@ void readPasses(PngReading& reading) {
 // Owns libpng's structures for one read of the file, from its first byte.
 class PngSession {
  public:
-  explicit PngSession(std::FILE* file) : buffer_(inputBufferSize) {
+  explicit PngSession(std::FILE* file) : buffer_(new std::uint8_t[inputBufferSize]) {
     reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, stopOnError, ignoreWarning);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info) return;
     std::rewind(file);
-    input_ = {file, buffer_.data(), 0, 0};
+    input_ = {file, buffer_.get(), 0, 0};
     png_set_read_fn(reading.png, &input_, readInput);
     skipAncillaryChunks(reading.png);
     limitResources(reading.png);
@@ -144,7 +145,7 @@ class PngSession {
   PngReading reading;
 
  private:
-  std::vector<std::uint8_t> buffer_;
+  std::unique_ptr<std::uint8_t[]> buffer_;  // not zeroed: only the bytes read are used
   PngInput input_;
 };
 

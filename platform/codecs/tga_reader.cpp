@@ -58,11 +58,12 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   return checkPictureSize(header.width, header.height);
 }
 
-// The pixel data, read in large blocks and never past the end of the file as opened.
+// The pixel data, read in large blocks and never past the end of the file as opened. A small file
+// gets a block of its own size: zeroing a whole block costs more than decoding a small picture.
 class ByteSource {
  public:
   ByteSource(std::FILE* file, std::uint64_t length)
-      : file_(file), left_(length), block_(blockSize) {}
+      : file_(file), left_(length), block_(std::min<std::uint64_t>(length, blockSize)) {}
 
   // Makes up to `wanted` bytes available at data(); fewer only where the data ends.
   std::size_t ensure(std::size_t wanted) {
@@ -79,7 +80,7 @@ class ByteSource {
     end_ -= start_;
     start_ = 0;
     const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(blockSize - end_, left_));
+        static_cast<std::size_t>(std::min<std::uint64_t>(block_.size() - end_, left_));
     const std::size_t got = std::fread(block_.data() + end_, 1, wanted, file_);
     end_ += got;
     left_ = got < wanted ? 0 : left_ - got;  // a short read: the file ended or failed

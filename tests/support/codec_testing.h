@@ -1,17 +1,26 @@
 // Helpers for the reader, scaler and writer tests: pictures written to temporary files, a sink that
-// keeps every delivered row, and the conformance pictures beside the project.
+// keeps every delivered row, the conformance pictures beside the project, and encoders for
+// hand-made TGA, BMP, PNG and JPEG files.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
 
 #include "platform/codecs/picture_decoding.h"
 
@@ -207,6 +216,165 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
   } else {
     for (const Bytes& pixel : stream) out.insert(out.end(), pixel.begin(), pixel.end());
   }
+  return out;
+}
+
+// A BMP file: a file header, a 40-byte info header, the palette (blue, green, red, 0) and the
+// pixel data as given.
+inline void putLittleEndian(Bytes& out, std::size_t offset, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+inline Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression,
+                        const std::vector<std::uint32_t>& colours, const Bytes& data) {
+  Bytes out(54, 0);
+  const std::size_t dataOffset = 54 + 4 * colours.size();
+  out[0] = 'B';
+  out[1] = 'M';
+  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + data.size()), 4);
+  putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
+  putLittleEndian(out, 14, 40, 4);
+  putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 4);
+  putLittleEndian(out, 22, static_cast<std::uint32_t>(height), 4);
+  putLittleEndian(out, 26, 1, 2);
+  putLittleEndian(out, 28, static_cast<std::uint32_t>(bitsPerPixel), 2);
+  putLittleEndian(out, 30, static_cast<std::uint32_t>(compression), 4);
+  putLittleEndian(out, 34, static_cast<std::uint32_t>(data.size()), 4);
+  putLittleEndian(out, 46, static_cast<std::uint32_t>(colours.size()), 4);
+  for (std::uint32_t colour : colours)
+    out.insert(out.end(),
+               {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 0});
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+// PNG chunks built by hand, for headers and data that no writer would produce.
+inline Bytes pngChunk(const char* type, const Bytes& data) {
+  Bytes out = {static_cast<std::uint8_t>(data.size() >> 24), static_cast<std::uint8_t>(data.size() >> 16),
+               static_cast<std::uint8_t>(data.size() >> 8), static_cast<std::uint8_t>(data.size())};
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  const auto crc = static_cast<std::uint32_t>(crc32(crc32(0, out.data() + 4, 4), data.data(), static_cast<uInt>(data.size())));
+  for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(crc >> shift));
+  return out;
+}
+
+inline Bytes bigEndian(std::uint32_t value) {
+  return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+// An 8-bit RGB header.
+inline Bytes pngHeaderChunk(std::uint32_t width, std::uint32_t height, bool interlaced) {
+  Bytes data = bigEndian(width);
+  const Bytes heightBytes = bigEndian(height);
+  data.insert(data.end(), heightBytes.begin(), heightBytes.end());
+  data.insert(data.end(), {8, PNG_COLOR_TYPE_RGB, 0, 0, static_cast<std::uint8_t>(interlaced ? 1 : 0)});
+  return pngChunk("IHDR", data);
+}
+
+inline Bytes zlibCompressed(const Bytes& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes out(size);
+  compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+  out.resize(size);
+  return out;
+}
+
+inline Bytes pngFromChunks(const std::vector<Bytes>& chunks) {
+  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (const Bytes& c : chunks) out.insert(out.end(), c.begin(), c.end());
+  return out;
+}
+
+// Unfiltered 8-bit RGB rows, each of one colour.
+inline Bytes plainPngRows(std::uint32_t width, const std::vector<std::uint32_t>& colours) {
+  Bytes raw;
+  for (std::uint32_t colour : colours) {
+    raw.push_back(0);
+    for (std::uint32_t x = 0; x < width; ++x)
+      raw.insert(raw.end(), {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                             static_cast<std::uint8_t>(colour >> 16)});
+  }
+  return raw;
+}
+
+inline Bytes withBadCrc(Bytes chunkBytes) {
+  chunkBytes.back() ^= 0x01;
+  return chunkBytes;
+}
+
+// The samples of one pixel, in the colour space written; or of a whole row.
+using SampleFunction = std::function<void(int x, int y, JSAMPLE* samples)>;
+using RowFunction = std::function<void(int y, JSAMPLE* row)>;
+
+struct JpegLayout {
+  int width = 0, height = 0;
+  J_COLOR_SPACE inputSpace = JCS_RGB;
+  int components = 3;
+  J_COLOR_SPACE fileSpace = JCS_YCbCr;
+  bool adobeMarker = true;  // false: leave out the APP14 marker libjpeg writes for CMYK
+  bool fullChroma = true;   // 4:4:4, else libjpeg's 4:2:0
+  bool progressive = false;
+  std::vector<jpeg_scan_info> scans;  // a scan script of our own
+  int quality = 95;
+  int restartRows = 0;  // a restart marker after every that many MCU rows
+};
+
+// Written by libjpeg.
+inline Bytes encodeJpegRows(const JpegLayout& layout, const RowFunction& fillRow) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(layout.width);
+  info.image_height = static_cast<JDIMENSION>(layout.height);
+  info.input_components = layout.components;
+  info.in_color_space = layout.inputSpace;
+  jpeg_set_defaults(&info);
+  jpeg_set_colorspace(&info, layout.fileSpace);
+  if (!layout.adobeMarker) info.write_Adobe_marker = FALSE;
+  jpeg_set_quality(&info, layout.quality, TRUE);
+  info.restart_in_rows = layout.restartRows;
+  if (layout.fullChroma)
+    for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+  if (layout.progressive) jpeg_simple_progression(&info);
+  if (!layout.scans.empty()) {
+    info.scan_info = layout.scans.data();
+    info.num_scans = static_cast<int>(layout.scans.size());
+  }
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(layout.width) * layout.components);
+  while (info.next_scanline < info.image_height) {
+    fillRow(static_cast<int>(info.next_scanline), row.data());
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  Bytes out(buffer, buffer + size);
+  std::free(buffer);
+  return out;
+}
+
+inline Bytes encodeJpeg(const JpegLayout& layout, const SampleFunction& samples) {
+  return encodeJpegRows(layout, [&](int y, JSAMPLE* row) {
+    for (int x = 0; x < layout.width; ++x) samples(x, y, row + static_cast<std::size_t>(x) * layout.components);
+  });
+}
+
+// The last scan's marker segment and data, repeated: libjpeg warns and decodes every copy.
+inline Bytes withLastScanRepeated(const Bytes& file, int copies) {
+  std::size_t lastScan = 0;
+  for (std::size_t at = 0; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) lastScan = at;
+  const Bytes scan(file.begin() + lastScan, file.end() - 2);
+  Bytes out(file.begin(), file.end() - 2);
+  for (int i = 0; i < copies; ++i) out.insert(out.end(), scan.begin(), scan.end());
+  out.insert(out.end(), {0xFF, 0xD9});
   return out;
 }
 

@@ -1,0 +1,33 @@
+// The import's whole load, resize and sample path, as the program runs it on the file a user
+// picked: the bitmap reader for "BM", else the readers in their start-up order. Pictures declared
+// too large to decode here stop after the load, which reads their header.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/drawing.h"
+#include "platform/pictures.h"
+#include "strip/import.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  platform::registerPngReader();
+  platform::registerTgaReader();
+  platform::registerJpegReader();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fuzzing::ScratchFile input(data, size);
+  const platform::PictureStatus header = platform::loadPicture(workingPicture, input.path());
+  platform::freePicture(workingPicture);
+  if (header.ok() && !fuzzing::worthDecoding(header.width, header.height)) return 0;
+  SampleTable samples;
+  samples.fill(platform::noColour);
+  std::string whyNot;
+  if (samplePictureFile(input.path(), samples, whyNot)) {
+    for (RgbColor colour : samples) fuzzing::require(colour <= 0xFFFFFF, "a sample is no colour");
+  } else {
+    fuzzing::require(!whyNot.empty(), "a failed load without a reason");
+  }
+  return 0;
+}

@@ -1,0 +1,331 @@
+// The bad-input classes that broke other decoders, each a small file made here, through the store
+// as the import runs it (load, then resize to 32 x 32): refused with the error and the sentence the
+// user sees, or loaded with black wherever the file held no data. The readers' own tests go deeper
+// into each class; this table is the one place that names them all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/codecs/picture_store.h"
+#include "support/codec_testing.h"
+
+namespace {
+
+using platform::PictureError;
+using platform::PictureStatus;
+using testing_support::Bytes;
+using testing_support::encodeTga;
+using testing_support::pngChunk;
+using testing_support::pngFromChunks;
+using testing_support::pngHeaderChunk;
+using testing_support::TgaLayout;
+using testing_support::zlibCompressed;
+
+constexpr int slotSide = 32;
+constexpr std::uint32_t white = 0xFFFFFF;
+
+// Red + 256 green + 65536 blue, top row first.
+const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
+                                               0x10C080, 0xFFFFFF, 0x204060};
+
+// What a file must give: refused with `error` (and `sentence`, where it matters), or loaded as the
+// clean picture `pixels` of width x height would be, through the same resize. A lossy file may
+// differ from it by `tolerance` levels; black stays exactly black.
+struct Outcome {
+  PictureError error = PictureError::none;
+  std::string sentence;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  int tolerance = 0;
+};
+
+Outcome refused(PictureError error, std::string sentence = {}) {
+  return {error, std::move(sentence), 0, 0, {}, 0};
+}
+
+Outcome loadedAs(int width, int height, std::vector<std::uint32_t> pixels, int tolerance = 0) {
+  return {PictureError::none, {}, width, height, std::move(pixels), tolerance};
+}
+
+struct Case {
+  const char* name;
+  Bytes bytes;
+  Outcome outcome;
+  const char* fileName = "picture";
+};
+
+// TGA files: the 18-byte header of a 24-bit picture with any fields changed, then the data.
+Bytes tgaHeader(int width, int height, bool runLength) {
+  Bytes header = encodeTga(1, 1, {0}, {24, runLength, true, false, {}, 0});
+  header.resize(18);
+  for (int i = 0; i < 2; ++i) {
+    header[12 + i] = static_cast<std::uint8_t>(width >> (8 * i));
+    header[14 + i] = static_cast<std::uint8_t>(height >> (8 * i));
+  }
+  return header;
+}
+
+Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
+  bytes[offset] = value;
+  return bytes;
+}
+
+Bytes followedBy(Bytes bytes, const Bytes& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  return bytes;
+}
+
+// A 32-bit picture 65535 x 16385 (4 bytes a pixel: over 2^32 bytes) whose first two rows are
+// white run-length packets; the rest of the data is missing.
+Bytes overflowingTga() {
+  Bytes bytes = withByte(withByte(tgaHeader(65535, 16385, true), 16, 32), 17, 0x28);
+  for (int left = 2 * 65535; left > 0; left -= 128)
+    bytes.insert(bytes.end(), {static_cast<std::uint8_t>(0x80 | (std::min(left, 128) - 1)), 255, 255, 255, 0});
+  return bytes;
+}
+
+// Target row 0 covers 16385 / 32 source rows, two of them white: 255 * 2 * 32 / 16385 rounds to 1.
+std::vector<std::uint32_t> firstRowAt(std::uint32_t colour) {
+  std::vector<std::uint32_t> column(slotSide, 0);
+  column[0] = colour;
+  return column;
+}
+
+std::vector<Case> tgaCases() {
+  const Bytes good = encodeTga(3, 2, picture3x2);
+  const std::uint32_t a = 0x010203, b = 0x040506;  // stored blue first: 1 2 3, 4 5 6
+  return {
+      {"TGA of width 0", withByte(good, 12, 0), refused(PictureError::emptyPicture, "The picture has no pixels.")},
+      {"TGA of height 0", withByte(good, 14, 0), refused(PictureError::emptyPicture)},
+      {"24-byte TGA declaring 65535 x 65535", followedBy(tgaHeader(65535, 65535, false), {1, 2, 3, 4, 5, 6}),
+       loadedAs(1, 1, {0})},
+      {"TGA of 65535 x 16385 x 4 bytes, over 32 bits", overflowingTga(), loadedAs(1, slotSide, firstRowAt(0x010101))},
+      {"TGA run past the end of the picture", followedBy(tgaHeader(3, 2, true), {0x8F, 1, 2, 3}),
+       loadedAs(3, 2, {a, a, a, a, a, a})},
+      {"TGA raw packet past the end of the picture",
+       followedBy(tgaHeader(3, 2, true), {0x81, 1, 2, 3, 0x07, 4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6}),
+       loadedAs(3, 2, {a, a, b, b, b, b})},
+      {"TGA packet past the end of the file", followedBy(tgaHeader(3, 2, true), {0x05, 1, 2, 3, 4, 5}),
+       loadedAs(3, 2, {a, 0, 0, 0, 0, 0})},
+      {"TGA ID field longer than the file", withByte(good, 0, 255),
+       refused(PictureError::badHeader, "The picture's header is damaged.")},
+      {"TGA colour map longer than the file", withByte(withByte(withByte(good, 1, 1), 6, 1), 7, 24),
+       refused(PictureError::badHeader)},
+      {"TGA of type 2 with a colour map", encodeTga(3, 2, picture3x2, {24, false, true, false, {}, 4}),
+       loadedAs(3, 2, picture3x2)},
+      {"TGA of type 2 with colour-map type 1 and no entries", withByte(good, 1, 1), loadedAs(3, 2, picture3x2)},
+  };
+}
+
+Bytes rgbPng(std::uint32_t width, std::uint32_t height, const Bytes& data) {
+  return pngFromChunks({pngHeaderChunk(width, height, false), pngChunk("IDAT", data), pngChunk("IEND", {})});
+}
+
+// A palette picture of 3 x 2 whose palette chunk is damaged.
+Bytes paletteWithBadCrc() {
+  Bytes header = pngHeaderChunk(3, 2, false);
+  header[8 + 9] = 3;  // colour type: palette
+  header = pngChunk("IHDR", Bytes(header.begin() + 8, header.end() - 4));
+  const Bytes rows = {0, 0, 1, 2, 0, 2, 1, 0};
+  return pngFromChunks({header, testing_support::withBadCrc(pngChunk("PLTE", Bytes(9, 0x80))),
+                        pngChunk("IDAT", zlibCompressed(rows)), pngChunk("IEND", {})});
+}
+
+Bytes expandingPng() {
+  Bytes raw = testing_support::plainPngRows(3, {0x123456, 0x654321});
+  raw.resize(raw.size() + (4 << 20), 0);
+  return rgbPng(3, 2, zlibCompressed(raw));
+}
+
+std::vector<Case> pngCases() {
+  const Bytes rows = zlibCompressed(testing_support::plainPngRows(3, {0x0000FF, 0x00FF00}));
+  return {
+      {"PNG of height 0", rgbPng(3, 0, rows), refused(PictureError::emptyPicture)},
+      {"PNG declaring 65535 x 65535 with a tiny IDAT",
+       rgbPng(65535, 65535, zlibCompressed(testing_support::plainPngRows(65535, {white, white}))),
+       loadedAs(1, 1, {0})},
+      {"PNG of 65536 x 1", rgbPng(65536, 1, rows),
+       refused(PictureError::tooLarge, "The picture is too large: 65536 x 1 pixels.")},
+      {"PNG with a CRC error in IHDR", withByte(rgbPng(3, 2, rows), 8 + 24, 0),
+       refused(PictureError::badHeader, "The picture's header is damaged.")},
+      {"PNG with a CRC error in PLTE", paletteWithBadCrc(), refused(PictureError::badHeader)},
+      {"PNG with a CRC error in IDAT",
+       pngFromChunks({pngHeaderChunk(3, 2, false), testing_support::withBadCrc(pngChunk("IDAT", rows)), pngChunk("IEND", {})}),
+       refused(PictureError::badChecksum, "The picture's data is damaged: a checksum does not match.")},
+      {"PNG whose data expands far beyond its size", expandingPng(),
+       loadedAs(3, 2, {0x123456, 0x123456, 0x123456, 0x654321, 0x654321, 0x654321})},
+  };
+}
+
+// A flat colour, far from black and from libjpeg's grey padding.
+void flatColour(int, int, JSAMPLE* rgb) {
+  rgb[0] = 200;
+  rgb[1] = 40;
+  rgb[2] = 90;
+}
+constexpr std::uint32_t jpegColour = 200 | 40 << 8 | 90 << 16;
+
+// 8 x 64 at 4:4:4, a restart marker after every 8-row MCU row, cut after the fourth marker: the
+// top 32 rows are there, the rest must come out black.
+Bytes truncatedJpeg() {
+  testing_support::JpegLayout layout;
+  layout.width = 8;
+  layout.height = 64;
+  layout.restartRows = 1;
+  const Bytes file = testing_support::encodeJpeg(layout, flatColour);
+  int markers = 0;
+  for (std::size_t at = 0; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xD0 + markers && ++markers == 4) return Bytes(file.begin(), file.begin() + at + 2);
+  ADD_FAILURE() << "too few restart markers";
+  return file;
+}
+
+Bytes thousandsOfScans() {
+  testing_support::JpegLayout layout;
+  layout.width = 24;
+  layout.height = 16;
+  layout.progressive = true;
+  return testing_support::withLastScanRepeated(testing_support::encodeJpeg(layout, flatColour), 3000);
+}
+
+Bytes jpegOfHeight0() {
+  testing_support::JpegLayout layout;
+  layout.width = 8;
+  layout.height = 8;
+  Bytes file = testing_support::encodeJpeg(layout, flatColour);
+  for (std::size_t at = 2; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xC0) {
+      file[at + 5] = file[at + 6] = 0;
+      break;
+    }
+  return file;
+}
+
+std::vector<Case> jpegCases() {
+  return {
+      {"JPEG of height 0", jpegOfHeight0(), refused(PictureError::emptyPicture)},
+      {"progressive JPEG with thousands of scans", thousandsOfScans(),
+       refused(PictureError::tooManyScans, "The JPEG picture has more than 100 scans.")},
+      {"JPEG cut short", truncatedJpeg(), loadedAs(1, 2, {jpegColour, 0}, 3)},
+  };
+}
+
+// Palette entry 0 is not black, so that pixels left at index 0 would show.
+const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF};
+
+// 24-bit rows, bottom row first, each padded to 4 bytes.
+Bytes bitmapRows24(const std::vector<std::uint32_t>& pixels) {
+  Bytes data;
+  for (int y = 1; y >= 0; --y) {
+    for (int x = 0; x < 3; ++x) {
+      const std::uint32_t colour = pixels[y * 3 + x];
+      data.insert(data.end(), {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
+    }
+    data.resize((data.size() + 3) / 4 * 4, 0);
+  }
+  return data;
+}
+
+std::vector<Case> bmpCases() {
+  using testing_support::bitmapFile;
+  const Bytes whole = bitmapFile(3, 2, 24, 0, {}, bitmapRows24(picture3x2));
+  // Bytes 'B', 'M' also make a TGA header (ID length 66, type 2) that the TGA reader would refuse
+  // with its own reason, were it offered the file.
+  Bytes bmThenTga = followedBy({'B', 'M', 2}, Bytes(15, 0));
+  bmThenTga[12] = bmThenTga[14] = 1;
+  bmThenTga[16] = 24;
+  bmThenTga.resize(18 + 66 + 3, 0x40);
+  return {
+      {"BMP of width 0", bitmapFile(0, 2, 24, 0, {}, {}), refused(PictureError::emptyPicture)},
+      {"BMP of 40000 x 40000 x 4 bytes, over 32 bits", bitmapFile(40000, 40000, 32, 0, {}, {}),
+       refused(PictureError::tooLarge, "The picture is too large: 40000 x 40000 pixels.")},
+      {"BMP with its pixel data cut short", Bytes(whole.begin(), whole.end() - 12),
+       loadedAs(3, 2, {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060})},
+      {"BMP whose run-length data skips pixels", bitmapFile(3, 2, 8, 1, palette, {0, 2, 1, 1, 2, 5, 0, 1}),
+       loadedAs(3, 2, {0, white, white, 0, 0, 0})},
+      {"BMP whose run-length data ends early", bitmapFile(3, 2, 8, 1, palette, {3, 4, 0, 1}),
+       loadedAs(3, 2, {0, 0, 0, 0x10C080, 0x10C080, 0x10C080})},
+      {"BM and no bitmap", bmThenTga,
+       refused(PictureError::badBitmap, "The file starts like a BMP picture but is not a bitmap the program can read.")},
+  };
+}
+
+std::vector<Case> otherCases() {
+  Bytes tiff = {'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x80, 0, 0};
+  tiff.resize(64, 0);
+  gif.resize(64, 0);
+  const std::string notAPicture = "This is not a PNG, JPEG, TGA or BMP picture.";
+  return {
+      {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
+      {"GIF named .png", gif, refused(PictureError::notAPicture), "picture.png"},
+      {"an empty file", {}, refused(PictureError::notAPicture, notAPicture)},
+      {"text", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'}, refused(PictureError::notAPicture)},
+  };
+}
+
+class BadInputs : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    platform::registerPngReader();
+    platform::registerTgaReader();
+    platform::registerJpegReader();
+  }
+  void TearDown() override { platform::releasePictures(); }
+
+  // The import's path: load, then resize to one slot.
+  static PictureStatus loadIntoSlot(int number, const Bytes& bytes, const std::string& name) {
+    testing_support::TempFile file(bytes, name);
+    PictureStatus status = platform::loadPicture(number, file.path());
+    if (status.ok()) status = platform::resizePicture(number, slotSide, slotSide);
+    return status;
+  }
+
+  static void check(const Case& testCase) {
+    SCOPED_TRACE(testCase.name);
+    const Outcome& expected = testCase.outcome;
+    const PictureStatus status = loadIntoSlot(0, testCase.bytes, testCase.fileName);
+    ASSERT_EQ(status.error, expected.error);
+    if (!expected.sentence.empty()) {
+      EXPECT_EQ(platform::describePictureError(status), expected.sentence);
+    }
+    if (!status.ok()) {
+      EXPECT_EQ(platform::pictureForDrawing(0), nullptr);
+      return;
+    }
+    ASSERT_TRUE(loadIntoSlot(1, encodeTga(expected.width, expected.height, expected.pixels), "clean").ok());
+    const platform::StoredPicture* loaded = platform::pictureForDrawing(0);
+    const platform::StoredPicture* clean = platform::pictureForDrawing(1);
+    ASSERT_TRUE(loaded && clean);
+    ASSERT_EQ(loaded->rgb.size(), clean->rgb.size());
+    for (std::size_t i = 0; i < clean->rgb.size(); ++i) {
+      const int difference = std::abs(loaded->rgb[i] - clean->rgb[i]);
+      const int allowed = clean->rgb[i] == 0 ? 0 : expected.tolerance;
+      ASSERT_LE(difference, allowed) << "pixel " << i / 3 % slotSide << ", " << i / 3 / slotSide;
+    }
+  }
+};
+
+TEST_F(BadInputs, TgaFiles) {
+  for (const Case& testCase : tgaCases()) check(testCase);
+}
+
+TEST_F(BadInputs, PngFiles) {
+  for (const Case& testCase : pngCases()) check(testCase);
+}
+
+TEST_F(BadInputs, JpegFiles) {
+  for (const Case& testCase : jpegCases()) check(testCase);
+}
+
+TEST_F(BadInputs, BmpFiles) {
+  for (const Case& testCase : bmpCases()) check(testCase);
+}
+
+TEST_F(BadInputs, FilesThatAreNoPictureOfOurs) {
+  for (const Case& testCase : otherCases()) check(testCase);
+}
+
+}  // namespace
