@@ -42,7 +42,6 @@ void beginPictureDrawing(int pictureNumber) {
   if (pictureForDrawing(pictureNumber)) pass().picture = pictureNumber;
 }
 void endDrawing() { pass() = DrawingPass{}; }
-bool drawingPassOpen() { return pass().image || pass().picture >= 0; }
 
 void drawText(int x, int y, const std::string& text) {
   QImage* image = pass().image;
@@ -55,12 +54,6 @@ void drawText(int x, int y, const std::string& text) {
   painter.setPen(Qt::black);
   painter.drawText(x, y + metrics.ascent(), line);
 }
-
-int textWidth(const std::string& text) {
-  return QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdString(text));
-}
-
-int textLineHeight() { return QFontMetrics(QApplication::font()).height(); }
 
 void setOutlined() { pass().outlined = true; }
 

@@ -15,7 +15,6 @@ void beginSurfaceDrawing();
 void beginImageDrawing(int imageNumber);
 void beginPictureDrawing(int pictureNumber);
 void endDrawing();
-bool drawingPassOpen();
 
 // Text with the top-left of its first character cell at (x, y), black on a white band exactly as
 // wide as the text's advance (trailing spaces included) and as high as the font's line.
@@ -32,9 +31,5 @@ void plotPixel(int x, int y, std::uint32_t rgb);
 
 // The colour at (x, y) of the target, or noColour outside it or with no pass open.
 std::uint32_t samplePixel(int x, int y);
-
-// Width and height, in pixels, of the help-line font's text (for tests and layout checks).
-int textWidth(const std::string& text);
-int textLineHeight();
 
 }  // namespace platform

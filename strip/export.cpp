@@ -8,17 +8,21 @@
 #include "platform/image_writer.h"
 #include "strip/toolbar.h"
 
-static const char saveTitle[] = "Save ";
-static const std::string skinSuffix = ".emuletoolbar.kad02.png";
+namespace {
+
+constexpr char saveTitle[] = "Save ";
+const std::string skinSuffix = ".emuletoolbar.kad02.png";
 
 // Picking an existing skin file rewrites it rather than making NAME.emuletoolbar.kad02.png twice over.
-static std::string skinFileName(const std::string& chosen) {
+std::string skinFileName(const std::string& chosen) {
   return chosen.ends_with(skinSuffix) ? chosen : chosen + skinSuffix;
 }
 
-static void reportSaveFailure(const std::string& path, platform::SaveError error) {
+void reportSaveFailure(const std::string& path, platform::SaveError error) {
   platform::showMessage(saveTitle, "Could not save the strip to \"" + path + "\".\n" + platform::describeSaveError(error));
 }
+
+}  // namespace
 
 void exportStrip() {
   platform::DialogResult chosen = platform::showSaveDialog(saveTitle, "C:\\Program Files\\eMule\\skins\\", "png|*.png", 0);
