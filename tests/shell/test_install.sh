@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The install into a fresh prefix: the program, its desktop entry and its 48x48 icon in the
-# freedesktop places, an entry that desktop-file-validate accepts and that names the installed
-# program and icon, and nothing else. A real install's manifest in the build folder is kept.
+# freedesktop places, the copyright and changelog in its doc folder, an entry that
+# desktop-file-validate accepts and that names the installed program and icon, and nothing else.
+# A real install's manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d /tmp/vantrel-install-XXXXXX)
@@ -29,7 +30,8 @@ icon="$prefix/share/icons/hicolor/48x48/apps/vantrel-toolbar.png"
 
 installed=$(cd "$prefix" && find . -type f | sort)
 expected=$(printf '%s\n' ./bin/vantrel-toolbar ./share/applications/vantrel-toolbar.desktop \
-  ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png | sort)
+  ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png \
+  ./share/doc/vantrel-toolbar/copyright ./share/doc/vantrel-toolbar/changelog.gz | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ: $installed"
 
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (desktop-file-utils)"
