@@ -25,7 +25,8 @@ field() { dpkg-deb -f "$package" "$1"; }
 checkFiles() {
   cmake --install "$work/build" --prefix "$work/prefix" >/dev/null || fail "cmake --install failed"
   local expected packaged
-  expected=$(sed -e "s|^$work/prefix|usr|" -e 's|^\(usr/share/man/.*[^z]\)$|\1.gz|' \
+  # The package holds the manual pages gzip-compressed, as Debian wants them.
+  expected=$(sed -e "s|^$work/prefix|usr|" -e '\|^usr/share/man/|{/\.gz$/!s/$/.gz/}' \
     "$work/build/install_manifest.txt" | sort)
   packaged=$(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
   [ "$packaged" = "$expected" ] || fail "the package's files differ from the install's:
