@@ -58,6 +58,18 @@ void runFrame() {
   platform::presentFrame();
 }
 
+void startWithoutWindow() {
+  registerPictureCodecs();
+  // No window holds this number, so the surface is only the strip's owner and never painted.
+  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
+  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+}
+
+void stopWithoutWindow() {
+  platform::releaseSurface();
+  platform::releasePictures();
+}
+
 void stopProgram() {
   showCredits();
   platform::releaseKeyboard();
