@@ -98,12 +98,8 @@ CommandLine windowMode(const ParsedArguments& parsed) {
   return window;
 }
 
-// Help and version win over everything else given; the mode options exclude each other.
+// The mode options exclude each other.
 CommandLine modeFor(const ParsedArguments& parsed) {
-  for (Option option : parsed.options) {
-    if (option == Option::help) return inMode(RunMode::help);
-    if (option == Option::version) return inMode(RunMode::version);
-  }
   const bool build = has(parsed, Option::build), split = has(parsed, Option::split);
   if (build && split) return usageError("--build and --split cannot be used together");
   if (build) return buildMode(parsed);
@@ -122,6 +118,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       optionsEnded = true;
     } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
       if (std::string error = takeOption(argc, argv, at, parsed); !error.empty()) return usageError(error);
+      // As with getopt, help and version act when they are read, whatever follows.
+      if (parsed.options.back() == Option::help) return inMode(RunMode::help);
+      if (parsed.options.back() == Option::version) return inMode(RunMode::version);
     } else {
       parsed.operands.push_back(argument);
     }
