@@ -1,16 +1,23 @@
-// Vantrel ToolBar: builds toolbar skin strips for the eMule client from picture files.
+// Vantrel ToolBar: builds toolbar skin strips for the eMule client from picture files. With no
+// mode option it opens the editor window, on the skin given if any; the other modes need no display.
 #include <cstdio>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/program.h"
+#include "app/scripted_modes.h"
 #include "platform/windows.h"
+#include "strip/skin.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const CommandLine commandLine = parseCommandLine(argc, argv);
+  if (commandLine.mode != RunMode::window) return runScriptedMode(commandLine);
   std::string whyNot;
   if (!startProgram(whyNot)) {
     std::fprintf(stderr, "vantrel-toolbar: %s\n", whyNot.c_str());
     return 1;
   }
+  if (!commandLine.skin.empty()) openSkin(commandLine.skin);
   do {
     runFrame();
   } while (lastEvent != platform::eventClose);

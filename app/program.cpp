@@ -4,6 +4,7 @@
 
 #include "app/credits.h"
 #include "platform/drawing.h"
+#include "platform/drops.h"
 #include "platform/fonts_labels.h"
 #include "platform/image_writer.h"
 #include "platform/keyboard.h"
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/windows.h"
+#include "strip/drop.h"
 #include "strip/editor.h"
 #include "strip/export.h"
 #include "strip/toolbar.h"
@@ -50,12 +52,26 @@ bool startProgram(std::string& whyNot) {
 
 void runFrame() {
   lastEvent = platform::pollWindowEvent();
+  // A drop is taken with its event, before anything of the frame is drawn.
+  if (lastEvent == platform::eventDrop) importDroppedFiles();
   platform::clearSurface(black);
   platform::sampleKeyboard();
   platform::showImage(toolbarStripImage, 0, stripTop);
   handleEditorFrame();
   if (editorKeyActs(scanCodeS)) exportStrip();
   platform::presentFrame();
+}
+
+void startWithoutWindow() {
+  registerPictureCodecs();
+  // No window holds this number, so the surface is only the strip's owner and never painted.
+  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
+  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+}
+
+void stopWithoutWindow() {
+  platform::releaseSurface();
+  platform::releasePictures();
 }
 
 void stopProgram() {

@@ -53,13 +53,20 @@ QString wineFolderFor(const std::string& windowsFolder) {
   return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
 }
 
-// Split at the last backslash into the start folder and the initial name; a folder that is not
-// there opens the dialog in the current folder.
+// The folder of an absolute POSIX path ("/folder/name"), when it is there.
+QString existingFolder(const std::string& posixFolder) {
+  QString folder = QFile::decodeName(posixFolder.empty() ? "/" : posixFolder.c_str());
+  return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
+// Split at the last backslash (at the last '/' for an absolute POSIX path) into the start folder
+// and the initial name; a folder that is not there opens the dialog in the current folder.
 void setStartPoint(const std::string& defaultFile, DialogRequest& request) {
-  std::size_t backslash = defaultFile.rfind('\\');
-  std::string windowsFolder = backslash == std::string::npos ? "" : defaultFile.substr(0, backslash);
-  request.initialName = backslash == std::string::npos ? defaultFile : defaultFile.substr(backslash + 1);
-  QString folder = wineFolderFor(windowsFolder);
+  const bool posix = defaultFile.starts_with('/');
+  std::size_t split = defaultFile.rfind(posix ? '/' : '\\');
+  std::string folderPart = split == std::string::npos ? "" : defaultFile.substr(0, split);
+  request.initialName = split == std::string::npos ? defaultFile : defaultFile.substr(split + 1);
+  QString folder = posix ? existingFolder(folderPart) : wineFolderFor(folderPart);
   request.folder = QFile::encodeName(folder.isEmpty() ? QDir::currentPath() : folder).toStdString();
 }
 

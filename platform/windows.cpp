@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,7 +16,9 @@
 #include <map>
 #include <memory>
 
+#include "platform/drops.h"
 #include "platform/pixel_format.h"
+#include "platform/window_drops.h"
 #include "platform/window_events.h"
 #include "platform/window_widgets.h"
 
@@ -56,7 +59,10 @@ void centreOnPrimaryScreen(QWindow& window, const QMargins& frame) {
 
 class PlatformWindow : public QWidget {
  public:
-  explicit PlatformWindow(int number) : number_(number) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  explicit PlatformWindow(int number) : number_(number) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(number == 0);
+  }
 
   // Centres the window for the frame it has now. A busy window manager may report the frame only
   // after this; the move that comes with it centres the window again for the real frame.
@@ -84,6 +90,11 @@ class PlatformWindow : public QWidget {
     QPainter painter(this);
     paintSurface(number_, painter);
     if (!presentingFrame()) queueEvent(eventRepaint);
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override { takeDragOver(*event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { takeDragOver(*event); }
+  void dropEvent(QDropEvent* event) override {
+    if (takeDrop(*event)) queueEvent(eventDrop);
   }
   void keyPressEvent(QKeyEvent* event) override { takeKey(event, true); }
   void keyReleaseEvent(QKeyEvent* event) override { takeKey(event, false); }

@@ -1,5 +1,17 @@
-// Saving the strip as a toolbar skin file.
+// Saving the strip as a toolbar skin file, from the save dialog or from the command line.
 #pragma once
 
-// Asks for a name in the save dialog and writes the strip as NAME.emuletoolbar.kad02.png.
+#include <string>
+
+#include "platform/image_writer.h"
+
+// The name with the skin suffix, added unless it is already there: picking an existing skin file
+// rewrites it rather than making NAME.emuletoolbar.kad02.png twice over.
+std::string skinFileName(const std::string& chosen);
+
+// Writes the whole strip to that file, safely: on failure an existing file is left as it was.
+platform::SaveError saveStripTo(const std::string& path);
+
+// Asks for a name in the save dialog and writes the strip as NAME.emuletoolbar.kad02.png. After a
+// skin was opened the dialog offers that skin's folder and name.
 void exportStrip();

@@ -1,56 +1,78 @@
-// Importing a picture file into the current slot: the open dialog, the working picture scaled to
-// one slot and sampled, and the slot overwritten. Nothing is overwritten unless every sample is a
-// real colour: a cancel or a failed load keeps the slot and the user is told why the load failed.
+// Importing a picture file into a slot: the working picture scaled to one slot and sampled, and
+// the slot overwritten. Nothing is overwritten unless every sample is a real colour: a cancel or
+// a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 
 #include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
-#include "platform/pictures.h"
 
 namespace {
 
 constexpr char dialogTitle[] = "Open picture";
+// One constant: the open dialog offers exactly the formats the readers take.
 constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
   platform::showMessage(dialogTitle, "Could not load \"" + path + "\".\n" + why);
 }
 
-void sampleWorkingPicture(SampleTable& samples) {
-  platform::beginPictureDrawing(workingPicture);
-  for (int y = 0; y < slotSize; ++y)
-    for (int x = 0; x < slotSize; ++x) samples[y * slotSize + x] = platform::samplePixel(x, y);
-  platform::endDrawing();
+bool allRealColours(const SampleTable& samples) {
+  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
 }
 
-void plotIntoCurrentSlot(const SampleTable& samples) {
-  const int left = slotSize * currentSlot;
-  platform::beginImageDrawing(toolbarStripImage);
+}  // namespace
+
+void sampleSquares(SampleTable* tables, int count) {
+  for (int n = 0; n < count; ++n)
+    for (int y = 0; y < slotSize; ++y)
+      for (int x = 0; x < slotSize; ++x) tables[n][y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
+}
+
+bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
+  if (status.ok()) {
+    platform::beginPictureDrawing(workingPicture);
+    sampleSquares(tables, count);
+    platform::endDrawing();
+  }
+  platform::freePicture(workingPicture);
+  if (status.ok() && !std::all_of(tables, tables + count, allRealColours))
+    status.error = platform::PictureError::outOfMemory;
+  if (status.ok()) return true;
+  whyNot = platform::describePictureError(status);
+  return false;
+}
+
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
+  platform::PictureStatus status = platform::loadPicture(workingPicture, path);
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
+  SampleTable sampled{};
+  if (!sampleWorkingPicture(status, &sampled, 1, whyNot)) return false;
+  samples = sampled;
+  return true;
+}
+
+void plotSquare(int imageNumber, int left, const SampleTable& samples) {
+  platform::beginImageDrawing(imageNumber);
   platform::drawBox(left, 0, slotSize, slotSize, black);
   for (int y = 0; y < slotSize; ++y)
     for (int x = 0; x < slotSize; ++x) platform::plotPixel(left + x, y, samples[y * slotSize + x]);
   platform::endDrawing();
 }
 
-}  // namespace
-
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
-  platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
-  SampleTable sampled{};
-  if (status.ok()) sampleWorkingPicture(sampled);
-  platform::freePicture(workingPicture);
-  const bool sampledAll =
-      std::none_of(sampled.begin(), sampled.end(), [](RgbColor c) { return c == platform::noColour; });
-  if (status.ok() && !sampledAll) status.error = platform::PictureError::outOfMemory;
-  if (!status.ok()) {
-    whyNot = platform::describePictureError(status);
-    return false;
-  }
-  samples = sampled;
+bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot) {
+  SampleTable samples;
+  if (!samplePictureFile(path, samples, whyNot)) return false;
+  plotSquare(toolbarStripImage, slotSize * slot, samples);
   return true;
+}
+
+bool importPictureFileIntoSlot(const std::string& path, int slot) {
+  std::string whyNot;
+  if (loadPictureIntoSlot(path, slot, whyNot)) return true;
+  reportLoadFailure(path, whyNot);
+  return false;
 }
 
 void importPictureIntoSlot() {
@@ -58,8 +80,5 @@ void importPictureIntoSlot() {
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
   if (choice.outcome == platform::DialogOutcome::pathTooLong)
     return reportLoadFailure(choice.path, "The path is longer than 259 characters.");
-  SampleTable samples;
-  std::string whyNot;
-  if (!samplePictureFile(choice.path, samples, whyNot)) return reportLoadFailure(choice.path, whyNot);
-  plotIntoCurrentSlot(samples);
+  importPictureFileIntoSlot(choice.path, currentSlot);
 }

@@ -17,6 +17,9 @@ constexpr int stripWidth = slotSize * slotCount;  // 448
 constexpr int stripHeight = slotSize;              // 32
 constexpr int stripTop = 32;                       // row of the surface where the strip is shown
 
+// The end of every skin file's name, which the client looks for.
+constexpr char skinSuffix[] = ".emuletoolbar.kad02.png";
+
 constexpr ScanCode scanCodeReturn = 28;
 constexpr ScanCode scanCodeS = 31;
 constexpr ScanCode scanCodeLeft = 203;
@@ -31,6 +34,7 @@ constexpr int mainWindowNumber = 0;
 constexpr int creditsWindowNumber = 1;
 constexpr int toolbarStripImage = 1;
 constexpr int workingPicture = 0;
+constexpr int slotPictureImage = 2;  // one slot on its own, for writing it as a file
 
 extern std::int32_t currentSlot;  // 0 .. 13 between frames
 extern std::uint8_t keyLatch;     // 1 while an editor key press is used up

@@ -54,10 +54,10 @@ start_x() {
   fail "openbox did not start"
 }
 
-# Starts the program in the background and waits for its main window, which it activates; sets
-# program_pid and window.
+# Starts the program (with any arguments) in the background and waits for its main window, which
+# it activates; sets program_pid and window.
 start_program() {
-  "$1" >"$work_dir/program.log" 2>&1 &
+  "$@" >"$work_dir/program.log" 2>&1 &
   program_pid=$!
   window=$(wait_for_window "Vantrel ToolBar")
   sleep 0.5

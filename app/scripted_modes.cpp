@@ -1,0 +1,87 @@
+// Building and splitting skins from scripts. They use the window's own import, skin and save
+// routines on a strip that no window shows, and tell the user on standard output and error only.
+#include "app/scripted_modes.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/program.h"
+#include "platform/image_writer.h"
+#include "strip/export.h"
+#include "strip/import.h"
+#include "strip/skin.h"
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+void sayCouldNot(const std::string& what, const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "vantrel-toolbar: could not %s \"%s\": %s\n", what.c_str(), path.c_str(), why.c_str());
+}
+
+// Every picture is tried, so that one run names every file that does not load.
+bool fillStrip(const CommandLine& build) {
+  bool allLoaded = true;
+  std::string whyNot;
+  if (!build.skin.empty() && !loadSkinIntoStrip(build.skin, whyNot)) {
+    sayCouldNot("load", build.skin, whyNot);
+    allLoaded = false;
+  }
+  for (int slot = 0; slot < static_cast<int>(build.pictures.size()); ++slot) {
+    const std::string& picture = build.pictures[slot];
+    if (picture == "-" || loadPictureIntoSlot(picture, slot, whyNot)) continue;
+    sayCouldNot("load", picture, whyNot);
+    allLoaded = false;
+  }
+  return allLoaded;
+}
+
+int buildSkin(const CommandLine& build) {
+  if (!fillStrip(build)) return exitFailure;
+  const std::string path = skinFileName(build.output);
+  if (platform::SaveError error = saveStripTo(path); error != platform::SaveError::none) {
+    sayCouldNot("save the strip to", path, platform::describeSaveError(error));
+    return exitFailure;
+  }
+  std::printf("%s\n", path.c_str());
+  return 0;
+}
+
+int splitSkin(const CommandLine& split) {
+  std::string whyNot;
+  if (!loadSkinIntoStrip(split.skin, whyNot)) {
+    sayCouldNot("load", split.skin, whyNot);
+    return exitFailure;
+  }
+  const SlotSaving saved = saveSlotsAsPictures(split.folder);
+  if (saved.error != platform::SaveError::none) {
+    sayCouldNot("save the slot to", saved.path, platform::describeSaveError(saved.error));
+    return exitFailure;
+  }
+  std::printf("%s\n", split.folder.c_str());
+  return 0;
+}
+
+int runOnHiddenStrip(int (*mode)(const CommandLine&), const CommandLine& commandLine) {
+  startWithoutWindow();
+  const int status = mode(commandLine);
+  stopWithoutWindow();
+  return status;
+}
+
+}  // namespace
+
+int runScriptedMode(const CommandLine& commandLine) {
+  switch (commandLine.mode) {
+    case RunMode::build: return runOnHiddenStrip(buildSkin, commandLine);
+    case RunMode::split: return runOnHiddenStrip(splitSkin, commandLine);
+    case RunMode::help: std::fputs(helpText().c_str(), stdout); return 0;
+    case RunMode::version: std::fputs(versionText().c_str(), stdout); return 0;
+    case RunMode::usageError:
+      std::fprintf(stderr, "vantrel-toolbar: %s\n%s", commandLine.error.c_str(), usageText().c_str());
+      return exitUsage;
+    case RunMode::window: break;
+  }
+  return exitUsage;
+}
