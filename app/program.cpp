@@ -26,6 +26,7 @@ void registerPictureCodecs() {
   platform::registerPngReader();
   platform::registerTgaReader();
   platform::registerJpegReader();
+  platform::registerGifReader();
   platform::registerPngWriter();
 }
 
