@@ -52,11 +52,11 @@ Bytes bitmap(const Layout& layout) {
   Bytes extra;
   for (std::size_t i = 0; i < layout.masks.size(); ++i) {
     if (layout.infoSize >= 40 + 4 * (i + 1)) putLittleEndian(info, 40 + 4 * i, layout.masks[i], 4);
-    else extra.insert(extra.end(), {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
-                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)});
+    else for (std::uint8_t byte : {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
+                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)}) extra.push_back(byte);
   }
   for (std::uint32_t colour : layout.palette) {
-    extra.insert(extra.end(), {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
+    for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) extra.push_back(byte);
     if (!os2Version1) extra.push_back(0);
   }
   Bytes out(14, 0);
