@@ -60,7 +60,7 @@ Bytes pngEntry(int side) {
   using namespace testing_support;
   std::vector<std::uint32_t> rows(static_cast<std::size_t>(side), 0x336699);
   return pngFromChunks({pngHeaderChunk(side, side, false), pngChunk("IDAT", zlibCompressed(plainPngRows(side, rows))),
-                        pngChunk("IEND", {})});
+                        Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}});
 }
 
 struct Entry {
