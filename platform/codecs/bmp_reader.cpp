@@ -235,6 +235,10 @@ class PixelColours {
 
   // Pixels of 1, 2, 4 or 8 bits, the leftmost in the highest bits of a byte.
   void convertIndexed(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
+    if (layout_.bitsPerPixel == 8) {
+      for (int i = 0; i < count; ++i, rgb += 3) std::memcpy(rgb, paletteColour(in[i]), 3);
+      return;
+    }
     const int bits = layout_.bitsPerPixel, perByte = 8 / bits, valueMask = (1 << bits) - 1;
     for (int i = 0; i < count; ++i, rgb += 3) {
       const int index = in[i / perByte] >> (8 - bits - bits * (i % perByte)) & valueMask;
