@@ -28,6 +28,7 @@ void registerPictureCodecs() {
   platform::registerPngReader();
   platform::registerTgaReader();
   platform::registerJpegReader();
+  platform::registerGifReader();
   platform::registerPngWriter();
 }
 

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   platform::registerPngReader();
   platform::registerTgaReader();
   platform::registerJpegReader();
+  platform::registerGifReader();
   std::printf("idle: %.1f MiB\n", currentMiB());
   int failures = 0;
   for (int i = 1; i < argc; ++i) {

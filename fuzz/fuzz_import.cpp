@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform::registerPngReader();
   platform::registerTgaReader();
   platform::registerJpegReader();
+  platform::registerGifReader();
   return 0;
 }
 

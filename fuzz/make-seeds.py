@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed files into fuzz/seeds/<target>/: tiny pictures in every layout the
-readers take, and edge cases around their limits. PNG, TGA and BMP are written here byte by byte;
+readers take, and edge cases around their limits. PNG, TGA, BMP, icons and GIF are written here byte by byte;
 JPEG goes through libjpeg-turbo's cjpeg and jpegtran (Debian: libjpeg-turbo-progs)."""
 import os
 import shutil
@@ -139,6 +139,72 @@ def bmp_seeds():
     }
 
 
+# Icons and cursors: a directory, then each entry's bitmap without its file header (twice the
+# height, an AND mask after the colours) or a PNG file.
+def icon_bitmap(width, height, bits, palette=()):
+    whole = bmp(width, height, bits, palette=palette)
+    info = bytearray(whole[14:54])
+    info[8:12] = struct.pack("<i", 2 * height)
+    mask = b"\xff" * ((width + 31) // 32 * 4 * height)
+    return bytes(info) + whole[54:] + mask
+
+
+def icon(entries, kind=1):
+    out = struct.pack("<HHH", 0, kind, len(entries))
+    offset = 6 + 16 * len(entries)
+    for side, data in entries:
+        out += struct.pack("<BBBBHHII", side & 255, side & 255, 0, 0, 1, 0, len(data), offset)
+        offset += len(data)
+    return out + b"".join(data for _, data in entries)
+
+
+def icon_seeds():
+    return {
+        "16-32-48.ico": icon([(16, icon_bitmap(16, 16, 24)), (32, icon_bitmap(32, 32, 32)), (48, icon_bitmap(48, 48, 8, PALETTE))]),
+        "4bit-and-1bit.ico": icon([(5, icon_bitmap(5, 3, 4, PALETTE)), (9, icon_bitmap(9, 2, 1, PALETTE[:2]))]),
+        "png-entry.ico": icon([(0, png(7, 5, 2, 8)), (16, icon_bitmap(3, 2, 24))]),
+        "cursor.cur": icon([(3, icon_bitmap(3, 2, 24))], kind=2),
+        "entry-cut-short.ico": icon([(32, icon_bitmap(32, 32, 24))])[:-700],
+    }
+
+
+# GIF: LZW data that sends a clear code before every pixel, so the code width never grows.
+def gif_data(indexes, min_code_size=2):
+    clear, width, bits, value, out = 1 << min_code_size, min_code_size + 1, 0, 0, bytearray()
+    for code in [c for i in indexes for c in (clear, i)] + [clear + 1]:
+        value |= code << bits
+        bits += width
+        while bits >= 8:
+            out.append(value & 255)
+            value >>= 8
+            bits -= 8
+    if bits:
+        out.append(value)
+    blocks = b"".join(bytes([len(out[i:i + 255])]) + bytes(out[i:i + 255]) for i in range(0, len(out), 255))
+    return bytes([min_code_size]) + blocks + b"\x00"
+
+
+def gif(screen, frame, interlaced=False, transparent=None, local=False):
+    (sw, sh), (left, top, fw, fh) = screen, frame
+    table = b"".join(bytes(c) for c in PALETTE[:4])
+    out = b"GIF89a" + struct.pack("<HHBBB", sw, sh, 0x00 if local else 0x81, 0, 0) + (b"" if local else table)
+    if transparent is not None:
+        out += b"\x21\xf9\x04\x01\x00\x00" + bytes([transparent]) + b"\x00"
+    out += b"\x2c" + struct.pack("<HHHHB", left, top, fw, fh, (0x40 if interlaced else 0) | (0x81 if local else 0))
+    out += table if local else b""
+    return out + gif_data([(x + y) % 4 for y in range(fh) for x in range(fw)]) + b"\x3b"
+
+
+def gif_seeds():
+    return {
+        "whole-screen.gif": gif((5, 3), (0, 0, 5, 3)),
+        "interlaced.gif": gif((4, 9), (0, 0, 4, 9), interlaced=True),
+        "small-frame-local-table.gif": gif((7, 6), (2, 1, 3, 4), local=True),
+        "transparent-index.gif": gif((3, 2), (0, 0, 3, 2), transparent=1),
+        "cut-short.gif": gif((6, 6), (0, 0, 6, 6))[:-12],
+    }
+
+
 # PNG: chunks written here, every colour type and bit depth.
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -247,8 +313,9 @@ def write(target, seeds):
 
 
 def main():
-    formats = {"tga": tga_seeds(), "bmp": bmp_seeds(), "png": png_seeds(), "jpeg": jpeg_seeds()}
-    for target, seeds in formats.items():  # fuzz-import starts from all four folders
+    formats = {"tga": tga_seeds(), "bmp": bmp_seeds(), "png": png_seeds(), "jpeg": jpeg_seeds(),
+               "icon": icon_seeds(), "gif": gif_seeds()}
+    for target, seeds in formats.items():  # fuzz-import starts from all the folders
         write(target, seeds)
 
 

@@ -15,6 +15,8 @@ enum class PictureError {
   unreadable,        // a read error, or the name is a folder
   notAPicture,       // no reader recognises the content
   badBitmap,         // starts with "BM" but the bitmap reader refused it
+  bitmapHoldsJpegOrPng,  // a bitmap whose pixels are an embedded JPEG or PNG (for printers)
+  unsupportedBitmap,     // a 64-bit bitmap, or an OS/2 one with Huffman or RLE24 compression
   badHeader,         // recognised, but the header is damaged or cut short
   badChecksum,       // a checksum shows the picture's data was altered
   unsupportedTga,    // colour-mapped or greyscale TGA, or a pixel depth other than 16, 24, 32
@@ -35,10 +37,12 @@ struct PictureStatus {
 // One plain sentence for the user, ending in a full stop.
 std::string describePictureError(const PictureStatus& status);
 
-// The readers offered a file that does not start with "BM", in the order of registration.
+// The readers offered a file that does not start with "BM" and is no icon, in the order of
+// registration.
 void registerPngReader();
 void registerTgaReader();
 void registerJpegReader();
+void registerGifReader();
 
 // Replaces any picture of that number. On failure the number holds no picture.
 PictureStatus loadPicture(int number, const std::string& path);

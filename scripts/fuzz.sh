@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
-targets=(png tga jpeg bmp import)
+targets=(png tga jpeg bmp icon gif import)
 command -v clang++-14 >/dev/null || { echo "fuzz.sh: clang++-14 is missing: run scripts/setup.sh run test" >&2; exit 1; }
 
 # -O1 keeps the sanitizers fast enough for the 5 s limit; without NDEBUG the asserts stay on.
@@ -17,7 +17,7 @@ cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz-}"
 
 # The conformance pictures of each format, when they are beside the project.
 testdata=../shared/testdata
-declare -A conformance=([png]=pngsuite [tga]=tga [jpeg]=jpeg [bmp]=bmpsuite [import]=.)
+declare -A conformance=([png]=pngsuite [tga]=tga [jpeg]=jpeg [bmp]=bmpsuite [icon]=none [gif]=none [import]=.)
 
 seedFolders() {
   local target=$1 folder

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char dialogTitle[] = "Open picture";
 // One constant: the open dialog offers exactly the formats the readers take.
-constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
+constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
   platform::showMessage(dialogTitle, "Could not load \"" + path + "\".\n" + why);

@@ -239,8 +239,8 @@ std::vector<Case> bmpCases() {
   bmThenTga.resize(18 + 66 + 3, 0x40);
   return {
       {"BMP of width 0", bitmapFile(0, 2, 24, 0, {}, {}), refused(PictureError::emptyPicture)},
-      {"BMP of 40000 x 40000 x 4 bytes, over 32 bits", bitmapFile(40000, 40000, 32, 0, {}, {}),
-       refused(PictureError::tooLarge, "The picture is too large: 40000 x 40000 pixels.")},
+      {"BMP of 70000 x 2", bitmapFile(70000, 2, 32, 0, {}, {}),
+       refused(PictureError::tooLarge, "The picture is too large: 70000 x 2 pixels.")},
       {"BMP with its pixel data cut short", Bytes(whole.begin(), whole.end() - 12),
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060})},
       {"BMP whose run-length data skips pixels", bitmapFile(3, 2, 8, 1, palette, {0, 2, 1, 1, 2, 5, 0, 1}),
@@ -257,10 +257,10 @@ std::vector<Case> otherCases() {
   Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x80, 0, 0};
   tiff.resize(64, 0);
   gif.resize(64, 0);
-  const std::string notAPicture = "This is not a PNG, JPEG, TGA or BMP picture.";
+  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
   return {
       {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
-      {"GIF named .png", gif, refused(PictureError::notAPicture), "picture.png"},
+      {"GIF without a frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},
       {"an empty file", {}, refused(PictureError::notAPicture, notAPicture)},
       {"text", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'}, refused(PictureError::notAPicture)},
   };
@@ -272,6 +272,7 @@ class BadInputs : public testing::Test {
     platform::registerPngReader();
     platform::registerTgaReader();
     platform::registerJpegReader();
+    platform::registerGifReader();
   }
   void TearDown() override { platform::releasePictures(); }
 

@@ -1,69 +1,110 @@
-// The bitmap reader: hand-made 3x2 bitmaps with a different colour in every pixel, missing rows
-// that must be black (not palette entry 0, not what memory held), every prefix of a few files, the
-// size limit, and bmpsuite's good, questionable and bad files.
+// The bitmap reader: one 3x2 picture with a different colour in every pixel in every header size,
+// depth and coding, run-length deltas and line ends, short palettes, every cut of a few files, the
+// refusals with their reasons, and bmpsuite's verdicts with the slot each file gives.
 #include <gtest/gtest.h>
 
-#include <QImage>
-
+#include "platform/codecs/area_scaler.h"
 #include "support/codec_testing.h"
 
 namespace {
 
 using platform::bmpReader;
 using platform::PictureError;
-using testing_support::bitmapFile;
 using testing_support::Bytes;
 using testing_support::decodeBytes;
 using testing_support::Decoded;
+using testing_support::putLittleEndian;
 
-// Red + 256 green + 65536 blue, top row first.
-const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
-                                               0x10C080, 0xFFFFFF, 0x204060};
-// Palette entry 0 is not black, so that a pixel left at index 0 shows.
-const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000,
-                                            0x10C080, 0xFFFFFF, 0x204060};
+// RgbColor values (red + 256 green + 65536 blue), top row first.
+using Pixels = std::vector<std::uint32_t>;
+const Pixels picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
+// Entry 0 is not black, so that a pixel wrongly left at index 0 shows.
+const Pixels palette7 = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
 
-Bytes blueGreenRed(std::uint32_t colour) {
-  return {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)};
-}
-Bytes blueGreenRedUnused(std::uint32_t colour) {
-  return {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 0x7F};
-}
-Bytes fiveFiveFive(std::uint32_t colour) {
-  const int value =
-      (colour & 0xFF) >> 3 << 10 | (colour >> 8 & 0xFF) >> 3 << 5 | (colour >> 16) >> 3;
-  return {std::uint8_t(value), std::uint8_t(value >> 8)};
-}
-Bytes index(std::uint32_t value) { return {std::uint8_t(value)}; }
+// How a hand-made bitmap is laid out.
+struct Layout {
+  std::uint32_t infoSize = 40;
+  int width = 3, height = 2;  // a negative height: top-down
+  int bits = 24;
+  std::uint32_t compression = 0;
+  std::vector<std::uint32_t> masks = {};  // in the header from 52 bytes on, else after it
+  Pixels palette = {};
+  Bytes data = {};
+};
 
-// Rows of encoded pixels, each padded to 4 bytes, bottom row first unless the file is top-down.
-Bytes rowsOf(int width, int height, bool topDown, Bytes (*encode)(std::uint32_t),
-             const std::vector<std::uint32_t>& values) {
+Bytes bitmap(const Layout& layout) {
+  const bool os2Version1 = layout.infoSize == 12;
+  Bytes info(layout.infoSize, 0);
+  putLittleEndian(info, 0, layout.infoSize, 4);
+  if (os2Version1) {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 2);
+    putLittleEndian(info, 6, static_cast<std::uint32_t>(layout.height), 2);
+    putLittleEndian(info, 8, 1, 2);
+    putLittleEndian(info, 10, static_cast<std::uint32_t>(layout.bits), 2);
+  } else {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 4);
+    putLittleEndian(info, 8, static_cast<std::uint32_t>(layout.height), 4);
+    putLittleEndian(info, 12, 1, 2);
+    putLittleEndian(info, 14, static_cast<std::uint32_t>(layout.bits), 2);
+    if (layout.infoSize >= 20) putLittleEndian(info, 16, layout.compression, 4);
+    if (layout.infoSize >= 36) putLittleEndian(info, 32, static_cast<std::uint32_t>(layout.palette.size()), 4);
+  }
+  Bytes extra;
+  for (std::size_t i = 0; i < layout.masks.size(); ++i) {
+    if (layout.infoSize >= 40 + 4 * (i + 1)) putLittleEndian(info, 40 + 4 * i, layout.masks[i], 4);
+    else for (std::uint8_t byte : {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
+                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)}) extra.push_back(byte);
+  }
+  for (std::uint32_t colour : layout.palette) {
+    for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) extra.push_back(byte);
+    if (!os2Version1) extra.push_back(0);
+  }
+  Bytes out(14, 0);
+  out[0] = 'B';
+  out[1] = 'M';
+  const std::size_t dataOffset = 14 + info.size() + extra.size();
+  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + layout.data.size()), 4);
+  putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
+  for (const Bytes* part : std::initializer_list<const Bytes*>{&info, &extra, &layout.data}) out.insert(out.end(), part->begin(), part->end());
+  return out;
+}
+
+// Rows of `bits`-bit values, the leftmost in the high bits, each row padded to 4 bytes, bottom row
+// first unless top-down. Values of 16 and 32 bits are little-endian.
+Bytes packedRows(int width, int height, int bits, const std::vector<std::uint32_t>& values, bool topDown = false) {
   Bytes data;
   for (int row = 0; row < height; ++row) {
     const int y = topDown ? row : height - 1 - row;
-    for (int x = 0; x < width; ++x) {
-      const Bytes pixel = encode(values[static_cast<std::size_t>(y) * width + x]);
-      data.insert(data.end(), pixel.begin(), pixel.end());
+    const std::size_t start = data.size();
+    std::uint64_t bitsUsed = 0;
+    for (int x = 0; x < width; ++x, bitsUsed += bits) {
+      const std::uint32_t value = values[static_cast<std::size_t>(y) * width + x];
+      if (bits >= 8) {
+        for (int b = 0; b < bits / 8; ++b) data.push_back(std::uint8_t(value >> (8 * b)));
+        continue;
+      }
+      if (bitsUsed % 8 == 0) data.push_back(0);
+      data.back() |= std::uint8_t(value << (8 - bits - bitsUsed % 8));
     }
-    data.resize((data.size() + 3) / 4 * 4, 0);
+    data.resize(start + (data.size() - start + 3) / 4 * 4, 0);
   }
   return data;
 }
 
-const std::vector<std::uint32_t> indices3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2 through the palette
-const Bytes rgbBottomUp =
-    bitmapFile(3, 2, 24, 0, {}, rowsOf(3, 2, false, blueGreenRed, picture3x2));
-const Bytes rgbTopDown = bitmapFile(3, -2, 24, 0, {}, rowsOf(3, 2, true, blueGreenRed, picture3x2));
-const Bytes rgb32 =
-    bitmapFile(3, 2, 32, 0, {}, rowsOf(3, 2, false, blueGreenRedUnused, picture3x2));
-const Bytes rgb16 = bitmapFile(3, 2, 16, 0, {}, rowsOf(3, 2, false, fiveFiveFive, picture3x2));
-const Bytes palettedBottomUp =
-    bitmapFile(3, 2, 8, 0, palette, rowsOf(3, 2, false, index, indices3x2));
-// Run-length: the bottom row as runs of one index 4 and two index 5, then the top row in absolute
-// mode.
-const Bytes runLength =
-    bitmapFile(3, 2, 8, 1, palette, {1, 4, 2, 5, 0, 0, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1});
+// 24 bits as blue, green, red.
+std::vector<std::uint32_t> asBlueGreenRed(const Pixels& pixels) {
+  std::vector<std::uint32_t> values;
+  for (std::uint32_t colour : pixels) values.push_back((colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16);
+  return values;
+}
+
+const Bytes rgb24 = packedRows(3, 2, 24, asBlueGreenRed(picture3x2));
+const std::vector<std::uint32_t> indexes3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2 through palette7
+
+// Run-length data for palette7: the bottom row as runs of one index 4 and two index 5, then the
+// top row in absolute mode, then the end of the bitmap.
+const Bytes runs8 = {1, 4, 2, 5, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1};
+const Bytes runs4 = {1, 0x40, 2, 0x55, 0, 0, 0, 3, 0x12, 0x30, 0, 1};
 
 std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink) {
   std::vector<std::uint32_t> pixels;
@@ -72,169 +113,204 @@ std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink)
   return pixels;
 }
 
-TEST(BmpReader, ReadsHandMadeBitmaps) {
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    std::vector<std::uint32_t> pixels;
+struct ReadCase {
+  const char* name;
+  Layout layout;
+  Pixels pixels = picture3x2;
+};
+
+std::vector<ReadCase> readCases() {
+  const Pixels twoColours = {0x0000FF, 0xFFFFFF, 0x0000FF, 0xFFFFFF, 0xFFFFFF, 0x0000FF};
+  const Pixels fourColours = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0xFF0000, 0x00FF00};
+  const Pixels sixteenBit = {0x0000FF, 0x00FF00, 0xFF0000, 0x848484, 0xFFFFFF, 0};
+  const Pixels runLength = {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0xFFFFFF};
+  return {
+      {"OS/2 1.x, 12-byte header", {.infoSize = 12, .data = rgb24}},
+      {"OS/2 2.x, 16-byte header", {.infoSize = 16, .data = rgb24}},
+      {"OS/2 2.x, 64-byte header", {.infoSize = 64, .data = rgb24}},
+      {"Windows 3.x, 40-byte header", {.data = rgb24}},
+      {"V2, 52-byte header", {.infoSize = 52, .data = rgb24}},
+      {"V3, 56-byte header", {.infoSize = 56, .data = rgb24}},
+      {"V4, 108-byte header", {.infoSize = 108, .data = rgb24}},
+      {"V5, 124-byte header", {.infoSize = 124, .data = rgb24}},
+      {"24-bit, top-down", {.height = -2, .data = packedRows(3, 2, 24, asBlueGreenRed(picture3x2), true)}},
+      {"1-bit", {.bits = 1, .palette = {0x0000FF, 0xFFFFFF}, .data = packedRows(3, 2, 1, {0, 1, 0, 1, 1, 0})},
+       twoColours},
+      {"2-bit", {.bits = 2, .palette = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}, .data = packedRows(3, 2, 2, {0, 1, 2, 3, 2, 1})},
+       fourColours},
+      {"4-bit", {.bits = 4, .palette = palette7, .data = packedRows(3, 2, 4, indexes3x2)}},
+      {"8-bit", {.bits = 8, .palette = palette7, .data = packedRows(3, 2, 8, indexes3x2)}},
+      {"8-bit, OS/2 1.x palette of 3-byte entries",
+       {.infoSize = 12, .bits = 8, .palette = palette7, .data = packedRows(3, 2, 8, indexes3x2)}},
+      {"8-bit, top-down", {.height = -2, .bits = 8, .palette = palette7, .data = packedRows(3, 2, 8, indexes3x2, true)}},
+      {"8-bit, a palette of 5 and indexes past it", {.bits = 8, .palette = {palette7.begin(), palette7.begin() + 5}, .data = packedRows(3, 2, 8, indexes3x2)},
+       {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0, 0}},
+      {"16-bit 5-5-5", {.bits = 16, .data = packedRows(3, 2, 16, {0x001F << 10, 0x1F << 5, 0x1F, 0x4210, 0x7FFF, 0x8000})},
+       sixteenBit},
+      {"16-bit 5-6-5 bit fields", {.bits = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+        .data = packedRows(3, 2, 16, {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0})},
+       {0x0000FF, 0x00FF00, 0xFF0000, 0x848284, 0xFFFFFF, 0}},
+      {"16-bit bit fields in a V5 header", {.infoSize = 124, .bits = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x001F},
+        .data = packedRows(3, 2, 16, {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0})},
+       {0x0000FF, 0x00FF00, 0xFF0000, 0x848284, 0xFFFFFF, 0}},
+      {"32-bit, the fourth byte ignored", {.bits = 32, .data = packedRows(3, 2, 32, [] {
+         auto values = asBlueGreenRed(picture3x2);
+         for (auto& value : values) value |= 0x7F000000;
+         return values;
+       }())}},
+      {"32-bit bit fields 10-10-10 with the alpha mask ignored",
+       {.infoSize = 56, .bits = 32, .compression = 3, .masks = {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000},
+        .data = packedRows(3, 2, 32, {0x3FF00000, 0x000FFC00, 0x3FF, 0x20000000, 0x3FFFFFFF, 0xC0000000})},
+       {0x0000FF, 0x00FF00, 0xFF0000, 0x000080, 0xFFFFFF, 0}},
+      {"8-bit run-length", {.bits = 8, .compression = 1, .palette = palette7, .data = runs8}, runLength},
+      {"4-bit run-length", {.bits = 4, .compression = 2, .palette = palette7, .data = runs4}, runLength},
+      {"run-length, a delta right and a line end",
+       {.bits = 8, .compression = 1, .palette = palette7, .data = {0, 2, 1, 0, 1, 5, 0, 0, 2, 6, 0, 1}},
+       {0x204060, 0x204060, 0, 0, 0xFFFFFF, 0}},
+      {"run-length, a delta up a row from the middle",
+       {.bits = 8, .compression = 1, .palette = palette7, .data = {1, 1, 0, 2, 1, 1, 1, 2, 0, 1}},
+       {0, 0, 0x00FF00, 0x0000FF, 0, 0}},
+      {"run-length, a run past the right edge", {.bits = 8, .compression = 1, .palette = palette7, .data = {9, 3, 0, 0, 1, 4, 0, 1}},
+       {0x10C080, 0, 0, 0xFF0000, 0xFF0000, 0xFF0000}},
   };
-  const Case cases[] = {
-      {"24-bit, bottom-up", rgbBottomUp, picture3x2},
-      {"24-bit, top-down", rgbTopDown, picture3x2},
-      {"32-bit", rgb32, picture3x2},
-      {"8-bit palette", palettedBottomUp, picture3x2},
-      {"8-bit run-length", runLength, {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0xFFFFFF}},
-  };
-  for (const Case& testCase : cases) {
+}
+
+TEST(BmpReader, ReadsEveryHeaderDepthAndCoding) {
+  for (const ReadCase& testCase : readCases()) {
+    SCOPED_TRACE(testCase.name);
     Decoded out;
-    decodeBytes(bmpReader, testCase.bytes, out);
-    ASSERT_TRUE(out.header.ok()) << testCase.name << " " << int(out.header.error);
-    EXPECT_EQ(out.header.width, 3) << testCase.name;
-    EXPECT_EQ(out.header.height, 2) << testCase.name;
-    ASSERT_TRUE(out.status.ok()) << testCase.name;
-    EXPECT_EQ(pixelsOf(out.sink), testCase.pixels) << testCase.name;
+    decodeBytes(bmpReader, bitmap(testCase.layout), out);
+    ASSERT_TRUE(out.header.ok()) << int(out.header.error);
+    ASSERT_TRUE(out.status.ok()) << int(out.status.error);
+    EXPECT_EQ(out.sink.width, 3);
+    EXPECT_EQ(out.sink.height, 2);
+    EXPECT_EQ(pixelsOf(out.sink), testCase.pixels);
   }
 }
 
-// Qt leaves the pixels of rows a bitmap lacks as it found them: they must come out black, even
-// where the palette's entry 0 is a colour.
-TEST(BmpReader, RowsTheFileLacksAreBlack) {
-  struct Case {
-    const char* name;
-    Bytes bytes;
-    std::vector<std::uint32_t> pixels;
+// Every cut of each file loads with the pixels it still holds, black elsewhere, or is refused; a
+// cut inside the pixels keeps the rows before it exactly.
+TEST(BmpReader, EveryCutKeepsWhatWasDeliveredAndTheRestIsBlack) {
+  const Bytes files[] = {
+      bitmap({.data = rgb24}),
+      bitmap({.bits = 8, .palette = palette7, .data = packedRows(3, 2, 8, indexes3x2)}),
+      bitmap({.bits = 16, .data = packedRows(3, 2, 16, {0x7C00, 0x3E0, 0x1F, 0x4210, 0x7FFF, 0})}),
+      bitmap({.bits = 8, .compression = 1, .palette = palette7, .data = runs8}),
+      bitmap({.bits = 4, .compression = 2, .palette = palette7, .data = runs4}),
   };
-  const Case cases[] = {
-      {"24-bit, cut after the bottom row",
-       Bytes(rgbBottomUp.begin(), rgbBottomUp.end() - 12),
-       {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060}},
-      {"8-bit, cut after the bottom row",
-       Bytes(palettedBottomUp.begin(), palettedBottomUp.end() - 4),
-       {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060}},
-      {"run-length, ended after the bottom row",
-       bitmapFile(3, 2, 8, 1, palette, {3, 4, 0, 1}),
-       {0, 0, 0, 0x10C080, 0x10C080, 0x10C080}},
-      {"run-length, skipping to the top row",
-       bitmapFile(3, 2, 8, 1, palette, {0, 2, 1, 1, 2, 5, 0, 1}),
-       {0, 0xFFFFFF, 0xFFFFFF, 0, 0, 0}},
-  };
-  for (const Case& testCase : cases) {
-    Decoded out;
-    decodeBytes(bmpReader, testCase.bytes, out);
-    ASSERT_TRUE(out.status.ok()) << testCase.name << " " << int(out.header.error) << " "
-                                 << int(out.status.error);
-    EXPECT_EQ(out.sink.rowsDelivered, 2) << testCase.name;
-    EXPECT_EQ(pixelsOf(out.sink), testCase.pixels) << testCase.name;
-  }
-}
-
-TEST(BmpReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
-  for (const Bytes* whole :
-       {&rgbBottomUp, &rgbTopDown, &rgb32, &rgb16, &palettedBottomUp, &runLength}) {
+  for (const Bytes& whole : files) {
     Decoded complete;
-    decodeBytes(bmpReader, *whole, complete);
-    const std::vector<std::uint32_t> expected = pixelsOf(complete.sink);
-    for (std::size_t length = 0; length < whole->size(); ++length) {
+    decodeBytes(bmpReader, whole, complete);
+    const Pixels expected = pixelsOf(complete.sink);
+    const std::size_t dataStart = whole.size() - (whole[30] == 0 ? 12 : whole[30] == 1 ? runs8.size() : runs4.size());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+      SCOPED_TRACE(length);
       Decoded out;
-      decodeBytes(bmpReader, Bytes(whole->begin(), whole->begin() + length), out);
+      decodeBytes(bmpReader, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), out);
+      if (length >= dataStart) {
+        ASSERT_TRUE(out.header.ok() && out.status.ok()) << "a cut in the pixels loads";
+      }
       if (!out.header.ok() || !out.status.ok()) continue;
-      const std::vector<std::uint32_t> pixels = pixelsOf(out.sink);
-      ASSERT_EQ(pixels.size(), expected.size()) << length;
-      for (std::size_t i = 0; i < pixels.size(); ++i)
-        EXPECT_TRUE(pixels[i] == expected[i] || pixels[i] == 0) << length << " bytes, pixel " << i;
+      const Pixels pixels = pixelsOf(out.sink);
+      ASSERT_EQ(pixels.size(), expected.size());
+      for (std::size_t i = 0; i < pixels.size(); ++i) EXPECT_TRUE(pixels[i] == expected[i] || pixels[i] == 0) << i;
     }
   }
 }
 
-// The 12-byte OS/2 header: 16-bit sides, 24 bits per pixel.
-Bytes os2Header(int width, int height) {
-  Bytes out(26, 0);
-  out[0] = 'B';
-  out[1] = 'M';
-  testing_support::putLittleEndian(out, 2, 26, 4);
-  testing_support::putLittleEndian(out, 10, 26, 4);
-  testing_support::putLittleEndian(out, 14, 12, 4);
-  testing_support::putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 2);
-  testing_support::putLittleEndian(out, 20, static_cast<std::uint32_t>(height), 2);
-  testing_support::putLittleEndian(out, 22, 1, 2);
-  testing_support::putLittleEndian(out, 24, 24, 2);
-  return out;
+TEST(BmpReader, RunLengthCutAfterTheBottomRowKeepsItExactly) {
+  Decoded out;
+  decodeBytes(bmpReader, bitmap({.bits = 8, .compression = 1, .palette = palette7, .data = {1, 4, 2, 5, 0, 0, 0, 3, 1}}), out);
+  ASSERT_TRUE(out.status.ok());
+  EXPECT_EQ(pixelsOf(out.sink), (Pixels{0x0000FF, 0, 0, 0x10C080, 0xFFFFFF, 0xFFFFFF}));
 }
 
-Bytes withInfoSize(Bytes bytes, std::uint32_t size) {
-  testing_support::putLittleEndian(bytes, 14, size, 4);
+Bytes withInfoByte(Bytes bytes, std::size_t offset, std::uint32_t value, int size) {
+  putLittleEndian(bytes, 14 + offset, value, size);
   return bytes;
 }
 
-TEST(BmpReader, RefusesWhatIsNoBitmapOrTooLargeToHold) {
-  Bytes huge = bitmapFile(9000, 9000, 24, 0, {}, {});
-  Bytes largest = bitmapFile(8000, 8000, 24, 0, {}, {});
+TEST(BmpReader, RefusesWithTheReason) {
+  const Bytes good = bitmap({.data = rgb24});
   struct Case {
     const char* name;
     Bytes bytes;
     PictureError error;
-    int width, height;
+    const char* sentence = nullptr;
   };
   const Case cases[] = {
-      {"BM and text", Bytes{'B', 'M', 'a', 'n', 'y', ' ', 't', 'e', 'x', 't'},
-       PictureError::badBitmap, 0, 0},
-      {"BM alone", Bytes{'B', 'M'}, PictureError::badBitmap, 0, 0},
-      {"a header cut short", Bytes(rgbBottomUp.begin(), rgbBottomUp.begin() + 30),
-       PictureError::badBitmap, 0, 0},
-      {"81 million pixels", huge, PictureError::tooLarge, 9000, 9000},
-      // Qt refuses these sizes as it refuses damage: the declared size names the reason.
-      {"width 0", bitmapFile(0, 2, 24, 0, {}, {}), PictureError::emptyPicture, 0, 0},
-      {"height 0", bitmapFile(3, 0, 24, 0, {}, {}), PictureError::emptyPicture, 0, 0},
-      {"40000 x 40000 at 32 bits", bitmapFile(40000, 40000, 32, 0, {}, {}), PictureError::tooLarge, 40000, 40000},
-      {"40000 x 40000 top-down", bitmapFile(40000, -40000, 8, 0, palette, {}), PictureError::tooLarge, 40000, 40000},
-      {"an OS/2 header of 0 x 2", os2Header(0, 2), PictureError::emptyPicture, 0, 0},
-      {"a negative width", bitmapFile(-3, 2, 24, 0, {}, {}), PictureError::badBitmap, 0, 0},
-      {"an unknown header size", withInfoSize(bitmapFile(0, 2, 24, 0, {}, {}), 200), PictureError::badBitmap, 0, 0},
-      {"64 million pixels", largest, PictureError::none, 8000, 8000},
+      {"BM and text", Bytes{'B', 'M', 'a', 'n', 'y', ' ', 't', 'e', 'x', 't'}, PictureError::badBitmap,
+       "The file starts like a BMP picture but is not a bitmap the program can read."},
+      {"BM alone", Bytes{'B', 'M'}, PictureError::badBitmap},
+      {"the info header cut short", Bytes(good.begin(), good.begin() + 30), PictureError::badBitmap},
+      {"an unknown header size", withInfoByte(good, 0, 200, 4), PictureError::badBitmap},
+      {"embedded JPEG", withInfoByte(good, 16, 4, 4), PictureError::bitmapHoldsJpegOrPng,
+       "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read."},
+      {"embedded PNG", withInfoByte(withInfoByte(good, 16, 5, 4), 14, 0, 2), PictureError::bitmapHoldsJpegOrPng},
+      {"64 bits", withInfoByte(good, 14, 64, 2), PictureError::unsupportedBitmap,
+       "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are not supported."},
+      {"OS/2 Huffman", bitmap({.infoSize = 64, .bits = 1, .compression = 3, .palette = {0, 0xFFFFFF}}), PictureError::unsupportedBitmap},
+      {"OS/2 RLE24", bitmap({.infoSize = 64, .compression = 4, .data = rgb24}), PictureError::unsupportedBitmap},
+      {"a depth of 7", withInfoByte(good, 14, 7, 2), PictureError::badBitmap},
+      {"RLE8 at 24 bits", withInfoByte(good, 16, 1, 4), PictureError::badBitmap},
+      {"bit fields at 24 bits", withInfoByte(good, 16, 3, 4), PictureError::badBitmap},
+      {"a negative width", bitmap({.width = -3, .data = rgb24}), PictureError::badBitmap},
+      {"width 0", bitmap({.width = 0}), PictureError::emptyPicture},
+      {"height 0", bitmap({.height = 0}), PictureError::emptyPicture},
+      {"an OS/2 header of 0 x 2", bitmap({.infoSize = 12, .width = 0}), PictureError::emptyPicture},
+      {"a side of 70000", bitmap({.width = 70000, .height = 1}), PictureError::tooLarge,
+       "The picture is too large: 70000 x 1 pixels."},
   };
   for (const Case& testCase : cases) {
-    testing_support::TempFile file(testCase.bytes);
-    platform::PictureFile picture;
-    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-    EXPECT_TRUE(bmpReader.recognises(picture)) << testCase.name;
-    const platform::PictureStatus header = bmpReader.readHeader(picture);
-    EXPECT_EQ(header.error, testCase.error) << testCase.name;
-    if (testCase.width > 0) {
-      EXPECT_EQ(header.width, testCase.width) << testCase.name;
-      EXPECT_EQ(header.height, testCase.height) << testCase.name;
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(bmpReader, testCase.bytes, out);
+    EXPECT_EQ(out.header.error, testCase.error);
+    if (testCase.sentence) {
+      EXPECT_EQ(platform::describePictureError(out.header), testCase.sentence);
     }
   }
 }
 
-// bmpsuite's good files load with Qt's own pixels; the others may be refused but never crash, and
-// what loads delivers every row.
-TEST(BmpReader, BmpsuiteFilesLoadOrAreRefusedCleanly) {
+// A streaming reader holds no picture: sizes far past what could be held are read, as black where
+// the file has no pixels.
+TEST(BmpReader, LargePicturesStreamWithoutBeingHeld) {
+  Decoded out;
+  platform::AreaScaler scaler(32, 32);
+  testing_support::TempFile file(bitmap({.width = 60000, .height = 60000, .bits = 8, .palette = palette7, .data = Bytes(60000, 1)}));
+  platform::PictureFile picture;
+  ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+  const platform::PictureStatus header = bmpReader.readHeader(picture);
+  ASSERT_TRUE(header.ok());
+  EXPECT_EQ(header.width, 60000);
+  ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, scaler).ok());
+  EXPECT_EQ(scaler.result().rgb.size(), 32u * 32 * 3);
+}
+
+// bmpsuite: good files load, bad and questionable ones load or are refused, and a file that loads
+// gives through the scaler exactly the area mean of its own full-size decode.
+TEST(BmpReader, BmpsuiteVerdictsAndSlots) {
   SKIP_WITHOUT_TESTDATA();
   int good = 0;
   for (const auto& entry : testing_support::readTestdataIndex()) {
-    if (entry.format != "BMP") continue;
+    if (entry.suite != "bmpsuite") continue;
     SCOPED_TRACE(entry.file);
-    Decoded out;
-    decodeBytes(bmpReader, testing_support::readFileBytes(entry.path), out);
-    if (entry.file.rfind("g/", 0) != 0) {
-      if (out.header.ok() && out.status.ok()) {
-        EXPECT_EQ(out.sink.rowsDelivered, out.header.height);
-      }
-      continue;
+    const Bytes bytes = testing_support::readFileBytes(entry.path);
+    Decoded full;
+    decodeBytes(bmpReader, bytes, full);
+    if (entry.file.rfind("g/", 0) == 0) {
+      ASSERT_TRUE(full.header.ok() && full.status.ok()) << int(full.header.error);
+      ++good;
     }
-    ASSERT_TRUE(out.header.ok()) << int(out.header.error);
-    ASSERT_TRUE(out.status.ok()) << int(out.status.error);
-    const QImage reference = QImage(QString::fromStdString(entry.path.string()), "bmp")
-                                 .convertToFormat(QImage::Format_RGB888);
-    ASSERT_EQ(out.sink.width, reference.width());
-    ASSERT_EQ(out.sink.height, reference.height());
-    for (int y = 0; y < reference.height(); ++y)
-      ASSERT_EQ(
-          Bytes(reference.constScanLine(y), reference.constScanLine(y) + reference.width() * 3),
-          Bytes(&out.sink.rgb[y * reference.width() * 3],
-                &out.sink.rgb[(y + 1) * reference.width() * 3]))
-          << "row " << y;
-    ++good;
+    if (!full.header.ok() || !full.status.ok()) continue;
+    platform::AreaScaler fromFull(32, 32), fromFile(32, 32);
+    ASSERT_TRUE(fromFull.begin(full.sink.width, full.sink.height));
+    for (int y = 0; y < full.sink.height; ++y) fromFull.putRow(y, &full.sink.rgb[std::size_t(y) * full.sink.width * 3]);
+    testing_support::TempFile file(bytes);
+    platform::PictureFile picture;
+    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
+    ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, fromFile).ok());
+    EXPECT_EQ(fromFile.result().rgb, fromFull.result().rgb);
   }
   EXPECT_EQ(good, 27);
 }

@@ -269,7 +269,7 @@ TEST(PictureErrors, EachKindHasItsOwnSentence) {
       {PictureError::fileMissing, "The file does not exist."},
       {PictureError::accessDenied, "You do not have permission to read the file."},
       {PictureError::unreadable, "The file could not be read."},
-      {PictureError::notAPicture, "This is not a PNG, JPEG, TGA or BMP picture."},
+      {PictureError::notAPicture, "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."},
       {PictureError::badBitmap,
        "The file starts like a BMP picture but is not a bitmap the program can read."},
       {PictureError::badHeader, "The picture's header is damaged."},

@@ -1,187 +1,377 @@
-// The bitmap reader: Qt's own BMP reader, with the format named and no sniffing, reading into an
-// image we allocate and fill first, since Qt leaves the pixels of missing rows (a cut-short file,
-// an early end of a run-length bitmap) as it found them. The whole picture is held (a palette
-// bitmap twice, as indexes).
-#include <sys/mman.h>
-
-#include <QIODevice>
-#include <QImage>
-#include <QImageReader>
+// The bitmap reader: Windows bitmaps (info headers of 40, 52, 56, 108 and 124 bytes), OS/2 1.x
+// (12) and 2.x (16 to 64) bitmaps, of 1, 2, 4 and 8 bits with a palette, 16 and 32 bits with bit
+// fields, 24 bits, and run-length encoded 4 and 8 bits. Rows stream from the file to the sink as
+// they are read, as from an icon entry's bitmap, which lacks the file header.
 #include <algorithm>
-#include <cstddef>
-#include <cstdlib>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
+#include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/pixel_conversion.h"
 
 namespace platform {
 namespace {
 
-// Qt's run-length decoder does not check the read of a run's colour index, so at the end of a
-// cut-short file it paints the run with whatever its stack held. Palette bitmaps are read with
-// padding after the file instead, enough for an absolute run (255 pixels) and for the runs that
-// fill the widest row.
-constexpr qint64 runPadding = 4096 + 2 * (maxPictureSide / 255 + 1);
+constexpr std::size_t fileHeaderSize = 14;
+constexpr std::size_t largestInfoSize = 124;
 
-// The open file followed by `paddingLength` bytes of one value.
-class PaddedFile final : public QIODevice {
- public:
-  PaddedFile(PictureFile& file, char padding, qint64 paddingLength)
-      : file_(file.file),
-        fileSize_(static_cast<qint64>(file.size)),
-        padding_(padding),
-        paddingLength_(paddingLength) {
-    open(QIODevice::ReadOnly);
-  }
-  qint64 size() const override { return fileSize_ + paddingLength_; }
-  bool seek(qint64 position) override {
-    if (!QIODevice::seek(position)) return false;
-    position_ = position;
-    return true;
-  }
+enum class Coding { plain, runLength8, runLength4, bitFields };
 
- protected:
-  qint64 readData(char* data, qint64 maxSize) override {
-    qint64 done = 0;
-    if (position_ < fileSize_ &&
-        (position_ == filePosition_ || fseeko(file_, position_, SEEK_SET) == 0)) {
-      const qint64 wanted = std::min(maxSize, fileSize_ - position_);
-      done = static_cast<qint64>(std::fread(data, 1, static_cast<std::size_t>(wanted), file_));
-      if (done < wanted) fileSize_ = position_ + done;  // the file ended early or failed
-    }
-    const qint64 padded = std::clamp<qint64>(size() - position_ - done, 0, maxSize - done);
-    std::memset(data + done, padding_, static_cast<std::size_t>(padded));
-    position_ += done + padded;
-    filePosition_ = done > 0 ? position_ - padded : -1;
-    return done + padded;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  std::FILE* file_;
-  qint64 fileSize_;
-  qint64 position_ = 0;
-  qint64 filePosition_ = -1;  // where the next fread reads, when known
-  char padding_;
-  qint64 paddingLength_;
+// One colour in a pixel of 16 or 32 bits: its bits, shifted down, then scaled to 0..255.
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0;
+  std::uint64_t maximum = 0;  // mask >> shift; 0 for a channel the pixels do not hold
 };
 
-// Qt's reader on the file, with the format named and no sniffing. It reads into the images we give
-// it, so Qt's own allocation limit (128 MB) plays no part.
-class BmpReading {
- public:
-  BmpReading(PictureFile& file, char padding, qint64 paddingLength)
-      : device_(file, padding, paddingLength) {
-    reader_.setDevice(&device_);
-    reader_.setFormat("bmp");
-    reader_.setAutoDetectImageFormat(false);
-  }
-  QImageReader& reader() { return reader_; }
-
- private:
-  PaddedFile device_;
-  QImageReader reader_;
+struct BitmapLayout {
+  int width = 0, height = 0;
+  bool topDown = false;
+  int bitsPerPixel = 0;
+  Coding coding = Coding::plain;
+  std::array<Channel, 3> channels;  // red, green, blue
+  std::uint64_t paletteOffset = 0;
+  std::uint64_t paletteEntries = 0;  // as declared; only the first 256 can be used
+  int paletteEntryBytes = 4;         // 3 in OS/2 1.x bitmaps
+  std::uint64_t dataOffset = 0;
 };
 
-std::int64_t readS32(const std::uint8_t* bytes) {
-  return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24);
+// Where the headers are: a "BM" file, or an icon entry that starts with the info header.
+struct BitmapStart {
+  std::uint64_t infoOffset = fileHeaderSize;
+  bool inIcon = false;
+};
+
+std::uint32_t readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
+
+std::uint32_t readU32(const std::uint8_t* bytes) {
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
 }
 
-// Qt refuses a zero or oversized side as it refuses damage; the declared size tells them apart.
-// The OS/2 header (12 bytes) holds 16-bit sides, the later ones 32-bit sides.
-PictureStatus headerRefusal(const PictureFile& file) {
-  if (file.headLength < 26) return {PictureError::badBitmap};
-  const std::int64_t infoSize = readS32(file.head + 14);
-  const bool os2 = infoSize == 12;
-  if (!os2 && (infoSize < 16 || infoSize > 124)) return {PictureError::badBitmap};
-  const std::int64_t width = os2 ? file.head[18] | file.head[19] << 8 : readS32(file.head + 18);
-  const std::int64_t height = os2 ? file.head[20] | file.head[21] << 8 : readS32(file.head + 22);
+std::int64_t readS32(const std::uint8_t* bytes) { return static_cast<std::int32_t>(readU32(bytes)); }
+
+Channel channelOf(std::uint32_t mask) {
+  if (mask == 0) return {};
+  const int shift = std::countr_zero(mask);
+  return {mask, shift, mask >> shift};
+}
+
+void setMasks(BitmapLayout& layout, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+  layout.channels = {channelOf(red), channelOf(green), channelOf(blue)};
+}
+
+bool isOs2Version2(std::uint32_t infoSize) {
+  return infoSize >= 16 && infoSize <= 64 && infoSize != 40 && infoSize != 52 && infoSize != 56;
+}
+
+bool isKnownInfoSize(std::uint32_t infoSize) {
+  return infoSize == 12 || (infoSize >= 16 && infoSize <= 64) || infoSize == 108 || infoSize == 124;
+}
+
+bool isKnownDepth(int bits) {
+  return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// The info header, its fields past its declared size zero. False when the file is too short.
+bool readInfoHeader(const PictureFile& file, std::uint64_t offset, std::uint8_t (&info)[largestInfoSize],
+                    std::uint32_t& infoSize) {
+  FileReader reader(file, offset, largestInfoSize);
+  if (!reader.read(info, 4)) return false;
+  infoSize = readU32(info);
+  if (!isKnownInfoSize(infoSize)) return true;
+  return reader.read(info + 4, infoSize - 4);
+}
+
+// The compression and the depth: embedded pictures and 64 bits get their own reasons, then a
+// coding that does not fit the depth is damage.
+PictureError decodeCoding(std::uint32_t compression, int bits, bool os2, Coding& coding) {
+  if (!os2 && (compression == 4 || compression == 5)) return PictureError::bitmapHoldsJpegOrPng;
+  if (bits == 64 || (os2 && (compression == 3 || compression == 4))) return PictureError::unsupportedBitmap;
+  if (!isKnownDepth(bits)) return PictureError::badBitmap;
+  const bool maskedDepth = bits == 16 || bits == 32;
+  if (compression == 0) coding = Coding::plain;
+  else if (compression == 1 && bits == 8) coding = Coding::runLength8;
+  else if (compression == 2 && bits == 4) coding = Coding::runLength4;
+  else if ((compression == 3 || compression == 6) && maskedDepth) coding = Coding::bitFields;
+  else return PictureError::badBitmap;
+  return PictureError::none;
+}
+
+// The masks of a bit-field bitmap sit in the info header from version 2 on, else right after it.
+bool readMasks(const PictureFile& file, std::uint64_t maskOffset, bool inHeader,
+               const std::uint8_t* info, BitmapLayout& layout) {
+  std::uint8_t masks[12] = {};
+  if (inHeader)
+    std::memcpy(masks, info + 40, sizeof masks);
+  else if (!FileReader(file, maskOffset, sizeof masks).read(masks, sizeof masks))
+    return false;
+  setMasks(layout, readU32(masks), readU32(masks + 4), readU32(masks + 8));
+  return true;
+}
+
+void setDefaultMasks(BitmapLayout& layout) {
+  if (layout.bitsPerPixel == 16) setMasks(layout, 0x7C00, 0x03E0, 0x001F);  // 5-5-5
+  if (layout.bitsPerPixel == 32) setMasks(layout, 0xFF0000, 0x00FF00, 0x0000FF);
+}
+
+// Where the palette and the pixels are. A "BM" file names its pixels' offset; one that points
+// into the headers is taken to mean "after the palette". An icon's pixels follow the palette.
+void placeData(const PictureFile& file, const BitmapStart& start, std::uint64_t afterMasks,
+               BitmapLayout& layout) {
+  layout.paletteOffset = afterMasks;
+  const std::uint64_t paletteBytes =
+      layout.bitsPerPixel <= 8 ? std::min<std::uint64_t>(layout.paletteEntries, 256) * layout.paletteEntryBytes : 0;
+  const std::uint64_t afterPalette = afterMasks + paletteBytes;
+  const std::uint64_t declared = start.inIcon ? 0 : readU32(file.head + 10);
+  layout.dataOffset = declared >= afterMasks ? declared : afterPalette;
+}
+
+PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, BitmapLayout& layout) {
+  std::uint8_t info[largestInfoSize] = {};
+  std::uint32_t infoSize = 0;
+  if (!readInfoHeader(file, start.infoOffset, info, infoSize) || !isKnownInfoSize(infoSize))
+    return {PictureError::badBitmap};
+  const bool os2Version1 = infoSize == 12;
+  const std::int64_t width = os2Version1 ? readU16(info + 4) : readS32(info + 4);
+  std::int64_t height = os2Version1 ? readU16(info + 6) : readS32(info + 8);
+  layout.bitsPerPixel = static_cast<int>(readU16(info + (os2Version1 ? 10 : 14)));
+  const std::uint32_t compression = os2Version1 ? 0 : readU32(info + 16);
+  if (PictureError error = decodeCoding(compression, layout.bitsPerPixel, isOs2Version2(infoSize), layout.coding);
+      error != PictureError::none)
+    return {error};
   if (width < 0) return {PictureError::badBitmap};
-  PictureStatus status = checkHeldPictureSize(width, std::llabs(height));  // negative: top-down
-  return status.ok() ? PictureStatus{PictureError::badBitmap} : status;
-}
-
-// The size from the header (a top-down bitmap gives a negative height) and the format Qt reads
-// into.
-PictureStatus readSize(PictureFile& file, QImage::Format& format) {
-  BmpReading reading(file, 0, 0);
-  const QSize size = reading.reader().size();
-  format = reading.reader().imageFormat();
-  if (format == QImage::Format_Invalid || size == QSize(-1, -1)) return headerRefusal(file);
-  return checkHeldPictureSize(std::llabs(size.width()), std::llabs(size.height()));
-}
-
-// An image whose bytes are all `fill`, in huge pages where the system allows: the page faults of
-// a picture held whole otherwise cost as much as Qt's decode of it. An image smaller than a huge
-// page takes plain memory, which is quicker to get than a whole huge page.
-QImage filledImage(int width, int height, QImage::Format format, char fill) {
-  constexpr std::size_t hugePage = 2 << 20;
-  const qsizetype bytesPerLine =
-      (static_cast<qsizetype>(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
-  const std::size_t bytes = static_cast<std::size_t>(height) * bytesPerLine;
-  const std::size_t alignment = bytes < hugePage ? alignof(std::max_align_t) : hugePage;
-  const std::size_t rounded = (bytes + alignment - 1) / alignment * alignment;
-  void* pixels = std::aligned_alloc(alignment, rounded);
-  if (!pixels) return {};
-  if (alignment == hugePage) madvise(pixels, rounded, MADV_HUGEPAGE);
-  std::memset(pixels, fill, bytes);
-  return QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, format, std::free,
-                pixels);
-}
-
-// Reads into a new image of the size and format Qt will use, with every byte of the image and of
-// any padding set to `fill`.
-PictureStatus readFilled(PictureFile& file, const PictureStatus& size, QImage::Format format,
-                         char fill, qint64 paddingLength, QImage& image) {
-  image = filledImage(size.width, size.height, format, fill);
-  if (image.isNull()) return {PictureError::outOfMemory, size.width, size.height};
-  const uchar* pixels = image.constBits();
-  BmpReading reading(file, fill, paddingLength);
-  if (!reading.reader().read(&image)) return {PictureError::badBitmap, size.width, size.height};
-  // An image Qt allocated itself would hold uninitialised pixels where the file has none.
-  if (image.constBits() != pixels) return {PictureError::badBitmap, size.width, size.height};
+  layout.topDown = height < 0;
+  height = height < 0 ? -height : height;
+  if (start.inIcon) height /= 2;  // the transparency mask follows the colours
+  PictureStatus size = checkPictureSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+  if (!size.ok()) return size;
+  layout.width = size.width;
+  layout.height = size.height;
+  const std::uint32_t declaredEntries = os2Version1 ? 0 : readU32(info + 32);
+  layout.paletteEntries = declaredEntries != 0 || layout.bitsPerPixel > 8 ? declaredEntries : 1u << layout.bitsPerPixel;
+  layout.paletteEntryBytes = os2Version1 ? 3 : 4;
+  std::uint64_t afterMasks = start.infoOffset + infoSize;
+  setDefaultMasks(layout);
+  if (layout.coding == Coding::bitFields) {
+    const bool inHeader = infoSize >= 52;
+    if (!readMasks(file, afterMasks, inHeader, info, layout)) return {PictureError::badBitmap};
+    if (!inHeader) afterMasks += compression == 6 ? 16 : 12;
+  }
+  placeData(file, start, afterMasks, layout);
   return size;
 }
 
-void putColour(QRgb colour, std::uint8_t* rgb) {
-  rgb[0] = static_cast<std::uint8_t>(qRed(colour));
-  rgb[1] = static_cast<std::uint8_t>(qGreen(colour));
-  rgb[2] = static_cast<std::uint8_t>(qBlue(colour));
-}
+using Palette = std::array<std::uint8_t, 256 * 3>;
 
-// Colour bitmaps: the pixels Qt did not write are zero and so black. Qt's 0xAARRGGBB is blue,
-// green, red, alpha in memory; alpha plays no part.
-void deliverDirect(QImage image, PictureSink& sink) {
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-    image = image.convertToFormat(QImage::Format_ARGB32);
-  const int width = image.width();
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < image.height(); ++y) {
-    convertBlueGreenRed<4>(image.constScanLine(y), row.data(), width);
-    sink.putRow(y, row.data());
+// Entries the file lacks, and indexes past the palette, are black.
+Palette readPalette(const PictureFile& file, const BitmapLayout& layout) {
+  Palette palette{};
+  if (layout.bitsPerPixel > 8) return palette;
+  std::uint64_t entries = std::min<std::uint64_t>(layout.paletteEntries, 256);
+  if (layout.dataOffset > layout.paletteOffset)
+    entries = std::min(entries, (layout.dataOffset - layout.paletteOffset) / layout.paletteEntryBytes);
+  FileReader reader(file, layout.paletteOffset, entries * layout.paletteEntryBytes);
+  std::uint8_t entry[4];
+  for (std::uint64_t i = 0; i < entries && reader.read(entry, layout.paletteEntryBytes); ++i) {
+    palette[3 * i] = entry[2];
+    palette[3 * i + 1] = entry[1];
+    palette[3 * i + 2] = entry[0];
   }
+  return palette;
 }
 
-// Palette bitmaps: a zero pixel would show palette entry 0, so the file is read twice, with image
-// and padding filled with 00 and with FF; a pixel that differs does not come from the file and is
-// black.
-void deliverIndexed(const QImage& zeroFilled, const QImage& oneFilled, PictureSink& sink) {
-  const QImage first = zeroFilled.convertToFormat(QImage::Format_Indexed8);
-  const QImage second = oneFilled.convertToFormat(QImage::Format_Indexed8);
-  const QList<QRgb> palette = first.colorTable();
-  const int width = first.width();
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < first.height(); ++y) {
-    const uchar* written = first.constScanLine(y);
-    const uchar* check = second.constScanLine(y);
-    for (int x = 0; x < width; ++x) {
-      const bool known = written[x] == check[x] && written[x] < palette.size();
-      putColour(known ? palette[written[x]] : qRgb(0, 0, 0), &row[3 * x]);
+// The colours of stored pixels, for each kind of bitmap.
+class PixelColours {
+ public:
+  PixelColours(const BitmapLayout& layout, const Palette& palette) : layout_(layout), palette_(palette) {
+    if (layout.bitsPerPixel == 16) fillSixteenBitTable();
+  }
+
+  // `count` pixels of the row, from its start.
+  void convert(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
+    switch (layout_.bitsPerPixel) {
+      case 24: return convertBlueGreenRed<3>(in, rgb, count);
+      case 32: return convert32(in, rgb, count);
+      case 16: return convert16(in, rgb, count);
+      default: return convertIndexed(in, rgb, count);
     }
-    sink.putRow(y, row.data());
   }
+
+  const std::uint8_t* paletteColour(int index) const { return &palette_[3 * index]; }
+
+ private:
+  // Scaled to the full range, so that a channel's largest value is 255 whatever its width.
+  static std::uint8_t scaled(std::uint32_t pixel, const Channel& channel) {
+    if (channel.maximum == 0) return 0;
+    const std::uint64_t value = (pixel & channel.mask) >> channel.shift;
+    return static_cast<std::uint8_t>((value * 255 + channel.maximum / 2) / channel.maximum);
+  }
+
+  void colourOf(std::uint32_t pixel, std::uint8_t* rgb) const {
+    for (int c = 0; c < 3; ++c) rgb[c] = scaled(pixel, layout_.channels[c]);
+  }
+
+  void fillSixteenBitTable() {
+    sixteenBit_.resize(65536 * 3);
+    for (std::uint32_t pixel = 0; pixel < 65536; ++pixel) colourOf(pixel, &sixteenBit_[3 * pixel]);
+  }
+
+  void convert16(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
+    for (int i = 0; i < count; ++i, in += 2, rgb += 3) std::memcpy(rgb, &sixteenBit_[3 * readU16(in)], 3);
+  }
+
+  bool isPlainThirtyTwo() const {
+    return layout_.channels[0].mask == 0xFF0000 && layout_.channels[1].mask == 0xFF00 &&
+           layout_.channels[2].mask == 0xFF;
+  }
+
+  void convert32(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
+    if (isPlainThirtyTwo()) return convertBlueGreenRed<4>(in, rgb, count);
+    for (int i = 0; i < count; ++i, in += 4, rgb += 3) colourOf(readU32(in), rgb);
+  }
+
+  // Pixels of 1, 2, 4 or 8 bits, the leftmost in the highest bits of a byte.
+  void convertIndexed(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
+    if (layout_.bitsPerPixel == 8) {
+      for (int i = 0; i < count; ++i, rgb += 3) std::memcpy(rgb, paletteColour(in[i]), 3);
+      return;
+    }
+    const int bits = layout_.bitsPerPixel, perByte = 8 / bits, valueMask = (1 << bits) - 1;
+    for (int i = 0; i < count; ++i, rgb += 3) {
+      const int index = in[i / perByte] >> (8 - bits - bits * (i % perByte)) & valueMask;
+      std::memcpy(rgb, paletteColour(index), 3);
+    }
+  }
+
+  const BitmapLayout& layout_;
+  const Palette& palette_;
+  std::vector<std::uint8_t> sixteenBit_;  // 16-bit pixel -> red, green, blue
+};
+
+int rowInPicture(const BitmapLayout& layout, int rowInFile) {
+  return layout.topDown ? rowInFile : layout.height - 1 - rowInFile;
+}
+
+// Rows padded to 4 bytes, one after the other. A row the data ends in keeps its whole pixels, the
+// rest black, and is the last.
+void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours,
+                     PictureSink& sink) {
+  const std::size_t stride = (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.width) * 3);
+  for (int r = 0; r < layout.height; ++r) {
+    const std::size_t available = reader.ensure(stride);
+    const int pixels = static_cast<int>(std::min<std::uint64_t>(
+        layout.width, std::uint64_t{available} * 8 / static_cast<unsigned>(layout.bitsPerPixel)));
+    if (pixels == 0) return;
+    colours.convert(reader.data(), row.data(), pixels);
+    std::fill(row.begin() + 3 * pixels, row.end(), 0);
+    sink.putRow(rowInPicture(layout, r), row.data());
+    if (available < stride) return;
+    reader.consume(stride);
+  }
+}
+
+// Run-length data: pairs of a count and a value, or an escape (count 0) that ends a line, ends the
+// bitmap, moves the pen (a delta) or starts an absolute run. Pixels the data never paints, those a
+// delta passes over among them, are black; pixels past the right edge are dropped.
+class RunLengthDecoder {
+ public:
+  RunLengthDecoder(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours, PictureSink& sink)
+      : reader_(reader), layout_(layout), colours_(colours), sink_(sink),
+        nibbles_(layout.coding == Coding::runLength4), row_(static_cast<std::size_t>(layout.width) * 3, 0) {}
+
+  void decode() {
+    while (rowInFile_ < layout_.height && decodeOne()) {
+    }
+    finishRow();
+  }
+
+ private:
+  // False at the end of the bitmap or of the data.
+  bool decodeOne() {
+    if (reader_.ensure(2) < 2) return false;
+    const int count = reader_.data()[0], value = reader_.data()[1];
+    reader_.consume(2);
+    if (count > 0) {
+      paintRun(count, value);
+      return true;
+    }
+    switch (value) {
+      case 0: return nextRow(1, 0);
+      case 1: return false;
+      case 2: return delta();
+      default: return paintAbsolute(value);
+    }
+  }
+
+  void paint(int index) {
+    if (x_ < layout_.width) std::memcpy(&row_[3 * static_cast<std::size_t>(x_)], colours_.paletteColour(index), 3);
+    ++x_;
+  }
+
+  // A run of 4-bit pixels alternates the value's two halves.
+  void paintRun(int count, int value) {
+    for (int i = 0; i < count && x_ < layout_.width; ++i)
+      paint(nibbles_ ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
+  }
+
+  // The stored pixels are padded to a whole number of 16-bit words.
+  bool paintAbsolute(int count) {
+    const std::size_t bytes = nibbles_ ? (static_cast<std::size_t>(count) + 1) / 2 : static_cast<std::size_t>(count);
+    const std::size_t padded = (bytes + 1) / 2 * 2;
+    const std::size_t available = reader_.ensure(padded);
+    const std::uint8_t* in = reader_.data();
+    const int present = static_cast<int>(std::min<std::size_t>(count, nibbles_ ? 2 * available : available));
+    for (int i = 0; i < present; ++i) paint(nibbles_ ? (i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 15) : in[i]);
+    reader_.consume(std::min(available, padded));
+    return available >= bytes;
+  }
+
+  bool delta() {
+    if (reader_.ensure(2) < 2) return false;
+    const int right = reader_.data()[0], down = reader_.data()[1];
+    reader_.consume(2);
+    return down == 0 ? (x_ += right, true) : nextRow(down, x_ + right);
+  }
+
+  // Ends the current row and moves `rows` rows on, the pen at `x`.
+  bool nextRow(int rows, int x) {
+    finishRow();
+    std::fill(row_.begin(), row_.end(), 0);
+    rowInFile_ += rows;
+    x_ = x;
+    return rowInFile_ < layout_.height;
+  }
+
+  void finishRow() {
+    if (rowInFile_ < layout_.height) sink_.putRow(rowInPicture(layout_, rowInFile_), row_.data());
+  }
+
+  FileReader& reader_;
+  const BitmapLayout& layout_;
+  const PixelColours& colours_;
+  PictureSink& sink_;
+  const bool nibbles_;
+  std::vector<std::uint8_t> row_;
+  int x_ = 0, rowInFile_ = 0;
+};
+
+PictureStatus decodeBitmapAt(PictureFile& file, const BitmapStart& start, PictureSink& sink) {
+  BitmapLayout layout;
+  PictureStatus status = parseLayout(file, start, layout);
+  if (!status.ok()) return status;
+  const Palette palette = readPalette(file, layout);
+  const PixelColours colours(layout, palette);
+  if (!sink.begin(layout.width, layout.height)) return {sink.refusal(), layout.width, layout.height};
+  FileReader reader(file, layout.dataOffset, file.size);
+  if (layout.coding == Coding::runLength8 || layout.coding == Coding::runLength4)
+    RunLengthDecoder(reader, layout, colours, sink).decode();
+  else
+    decodePlainRows(reader, layout, colours, sink);
+  return status;
 }
 
 bool recognisesBmp(const PictureFile& file) {
@@ -189,30 +379,27 @@ bool recognisesBmp(const PictureFile& file) {
 }
 
 PictureStatus readBmpHeader(PictureFile& file) {
-  QImage::Format format;
-  return readSize(file, format);
+  BitmapLayout layout;
+  if (file.size < fileHeaderSize) return {PictureError::badBitmap};
+  return parseLayout(file, BitmapStart{}, layout);
 }
 
 PictureStatus decodeBmp(PictureFile& file, const DecodeHint&, PictureSink& sink) {
-  QImage::Format format;
-  PictureStatus size = readSize(file, format);
-  if (!size.ok()) return size;
-  // Qt reads palette bitmaps (1 to 8 bits) into indexed images, the others into 32-bit ones.
-  const bool indexed = QImage::toPixelFormat(format).bitsPerPixel() <= 8;
-  QImage image, check;
-  PictureStatus read = readFilled(file, size, format, 0, indexed ? runPadding : 0, image);
-  if (read.ok() && indexed) read = readFilled(file, size, format, '\xFF', runPadding, check);
-  if (!read.ok()) return read;
-  if (!sink.begin(size.width, size.height)) return {sink.refusal(), size.width, size.height};
-  if (indexed)
-    deliverIndexed(image, check, sink);
-  else
-    deliverDirect(std::move(image), sink);
-  return size;
+  if (file.size < fileHeaderSize) return {PictureError::badBitmap};
+  return decodeBitmapAt(file, BitmapStart{}, sink);
 }
 
 }  // namespace
 
 const PictureReader bmpReader = {"BMP", recognisesBmp, readBmpHeader, decodeBmp};
+
+PictureStatus readIconBitmapHeader(PictureFile& entry) {
+  BitmapLayout layout;
+  return parseLayout(entry, BitmapStart{0, true}, layout);
+}
+
+PictureStatus decodeIconBitmap(PictureFile& entry, PictureSink& sink) {
+  return decodeBitmapAt(entry, BitmapStart{0, true}, sink);
+}
 
 }  // namespace platform

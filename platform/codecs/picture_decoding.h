@@ -65,10 +65,19 @@ struct PictureReader {
 void addPictureReader(const PictureReader& reader);
 
 // The bitmap reader is not in the table: a file starting with "BM" goes to it and nowhere else.
+// Nor is the icon reader, which is offered every other file before the table.
 extern const PictureReader bmpReader;
+extern const PictureReader iconReader;
 extern const PictureReader pngReader;
 extern const PictureReader tgaReader;
 extern const PictureReader jpegReader;
+extern const PictureReader gifReader;
+
+// A bitmap as an icon entry holds it, the entry opened as a file of its own: no file header, the
+// pixels right after the palette, and a height that counts the transparency mask below the
+// colours. Only the colours are read.
+PictureStatus readIconBitmapHeader(PictureFile& entry);
+PictureStatus decodeIconBitmap(PictureFile& entry, PictureSink& sink);
 
 // Refuses zero and oversized sides: emptyPicture or tooLarge, else none, with the size filled in.
 PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height);

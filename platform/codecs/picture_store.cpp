@@ -71,6 +71,7 @@ class HoldingSink final : public PictureSink {
 
 const PictureReader* readerFor(const PictureFile& file) {
   if (bmpReader.recognises(file)) return &bmpReader;
+  if (iconReader.recognises(file)) return &iconReader;
   for (const PictureReader& reader : store().readers)
     if (reader.recognises(file)) return &reader;
   return nullptr;
@@ -195,9 +196,14 @@ std::string describePictureError(const PictureStatus& status) {
     case PictureError::unreadable:
       return "The file could not be read.";
     case PictureError::notAPicture:
-      return "This is not a PNG, JPEG, TGA or BMP picture.";
+      return "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
     case PictureError::badBitmap:
       return "The file starts like a BMP picture but is not a bitmap the program can read.";
+    case PictureError::bitmapHoldsJpegOrPng:
+      return "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.";
+    case PictureError::unsupportedBitmap:
+      return "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are "
+             "not supported.";
     case PictureError::badHeader:
       return "The picture's header is damaged.";
     case PictureError::badChecksum:

@@ -252,7 +252,7 @@ inline Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression
 inline Bytes pngChunk(const char* type, const Bytes& data) {
   Bytes out = {static_cast<std::uint8_t>(data.size() >> 24), static_cast<std::uint8_t>(data.size() >> 16),
                static_cast<std::uint8_t>(data.size() >> 8), static_cast<std::uint8_t>(data.size())};
-  out.insert(out.end(), type, type + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(type[i]));  // gcc 12 misreads an insert here
   out.insert(out.end(), data.begin(), data.end());
   const auto crc = static_cast<std::uint32_t>(crc32(crc32(0, out.data() + 4, 4), data.data(), static_cast<uInt>(data.size())));
   for (int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(crc >> shift));

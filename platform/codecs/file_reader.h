@@ -1,0 +1,55 @@
+// The bounded, buffered block reader the picture readers share: part of a picture file, read in
+// large blocks, every read checked against the bytes left in that part. And a part of a picture
+// file opened as a picture file of its own, for a reader that reads whole files (an icon's PNG).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/codecs/picture_decoding.h"
+
+namespace platform {
+
+class FileReader {
+ public:
+  static constexpr std::size_t blockSize = 1 << 20;  // holds the widest row of any reader
+
+  // Reads `length` bytes of the file from `offset` on; fewer where the file ends sooner.
+  FileReader(const PictureFile& file, std::uint64_t offset, std::uint64_t length);
+
+  // Makes up to `wanted` bytes (at most blockSize) available at data(); fewer only where the part
+  // ends or the file cannot be read further.
+  std::size_t ensure(std::size_t wanted);
+  const std::uint8_t* data() const { return block_.get() + start_; }
+  // Consumes `count` of the bytes ensure made available.
+  void consume(std::size_t count);
+
+  // Copies up to the next `count` bytes out: the number copied, fewer only where the part ends.
+  std::size_t readUpTo(std::uint8_t* out, std::size_t count);
+  // Copies the next `count` bytes out; false when fewer are left.
+  bool read(std::uint8_t* out, std::size_t count) { return readUpTo(out, count) == count; }
+  // Passes over the next `count` bytes; false when fewer are left (all of them then consumed).
+  bool skip(std::uint64_t count);
+  // The bytes consumed since the start of the part.
+  std::uint64_t position() const { return position_; }
+
+ private:
+  void refill();
+
+  std::FILE* file_;
+  std::uint64_t fileOffset_;  // where the next read from the file starts
+  std::uint64_t left_;        // bytes of the part not yet in the block
+  bool seekNeeded_ = true;    // others may have moved the file's position since the last read
+  std::size_t capacity_;
+  std::unique_ptr<std::uint8_t[]> block_;  // only the bytes read are used
+  std::size_t start_ = 0, end_ = 0;
+  std::uint64_t position_ = 0;
+};
+
+// Opens `length` bytes of `whole` from `offset` on as a picture file that begins there and ends
+// there (or at the end of `whole`, if sooner): its own size, first bytes and stream. False when
+// the stream cannot be made.
+bool openPicturePart(const PictureFile& whole, std::uint64_t offset, std::uint64_t length,
+                     PictureFile& part);
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// The GIF reader: the first frame only, through giflib, at its place on the logical screen. The
+// screen outside the frame is black and a transparent index shows its palette colour, as
+// transparency plays no part in the import. Rows, interlaced or not, go to the sink as decoded.
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/codecs/file_reader.h"
+#include "platform/codecs/picture_decoding.h"
+
+namespace platform {
+namespace {
+
+int readGifBytes(GifFileType* gif, GifByteType* out, int count) {
+  auto* reader = static_cast<FileReader*>(gif->UserData);
+  return static_cast<int>(reader->readUpTo(out, static_cast<std::size_t>(std::max(count, 0))));
+}
+
+// Owns giflib's state for one read of the file from its first byte.
+class GifSession {
+ public:
+  explicit GifSession(const PictureFile& file) : reader_(file, 0, file.size) {
+    int error = 0;
+    gif_ = DGifOpen(&reader_, readGifBytes, &error);
+  }
+  ~GifSession() {
+    int error = 0;
+    if (gif_) DGifCloseFile(gif_, &error);
+  }
+  GifSession(const GifSession&) = delete;
+  GifSession& operator=(const GifSession&) = delete;
+
+  GifFileType* gif() const { return gif_; }
+
+ private:
+  FileReader reader_;
+  GifFileType* gif_ = nullptr;
+};
+
+bool skipExtension(GifFileType* gif) {
+  int code = 0;
+  GifByteType* block = nullptr;
+  if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+  while (block)
+    if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
+  return true;
+}
+
+// Reads the records up to the first frame's descriptor; false when there is none.
+bool findFirstFrame(GifFileType* gif) {
+  GifRecordType type = UNDEFINED_RECORD_TYPE;
+  while (DGifGetRecordType(gif, &type) == GIF_OK) {
+    if (type == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) == GIF_OK;
+    if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif)) return false;
+  }
+  return false;
+}
+
+// The logical screen, grown to hold a first frame that reaches past it.
+PictureStatus openFirstFrame(const GifSession& session) {
+  GifFileType* gif = session.gif();
+  if (!gif || !findFirstFrame(gif)) return {PictureError::badHeader};
+  const GifImageDesc& frame = gif->Image;
+  const auto right = static_cast<std::uint64_t>(frame.Left) + frame.Width;
+  const auto bottom = static_cast<std::uint64_t>(frame.Top) + frame.Height;
+  return checkPictureSize(std::max<std::uint64_t>(gif->SWidth, right),
+                          std::max<std::uint64_t>(gif->SHeight, bottom));
+}
+
+// The frame's own colours, else the file's; entries past the table, or with no table, are black.
+std::array<std::uint8_t, 256 * 3> frameColours(const GifFileType* gif) {
+  std::array<std::uint8_t, 256 * 3> colours{};
+  const ColorMapObject* table = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
+  if (!table || !table->Colors) return colours;
+  const int count = std::clamp(table->ColorCount, 0, 256);
+  for (int i = 0; i < count; ++i) {
+    colours[3 * i] = table->Colors[i].Red;
+    colours[3 * i + 1] = table->Colors[i].Green;
+    colours[3 * i + 2] = table->Colors[i].Blue;
+  }
+  return colours;
+}
+
+// The frame's rows in the order they are stored: top to bottom, or in the four interlace passes.
+std::vector<int> storedRowOrder(const GifImageDesc& frame) {
+  std::vector<int> order;
+  order.reserve(static_cast<std::size_t>(std::max(frame.Height, 0)));
+  if (!frame.Interlace) {
+    for (int y = 0; y < frame.Height; ++y) order.push_back(y);
+    return order;
+  }
+  constexpr int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
+  for (int pass = 0; pass < 4; ++pass)
+    for (int y = starts[pass]; y < frame.Height; y += steps[pass]) order.push_back(y);
+  return order;
+}
+
+// Each row of the frame as it is decoded; a row the data ends in is not delivered, nor any after.
+void decodeFrameRows(GifFileType* gif, int pictureWidth, PictureSink& sink) {
+  const GifImageDesc& frame = gif->Image;
+  if (frame.Width <= 0) return;
+  const auto colours = frameColours(gif);
+  std::vector<GifPixelType> indexes(static_cast<std::size_t>(frame.Width));
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(pictureWidth) * 3, 0);
+  for (int y : storedRowOrder(frame)) {
+    if (DGifGetLine(gif, indexes.data(), frame.Width) != GIF_OK) return;
+    std::uint8_t* out = &row[3 * static_cast<std::size_t>(frame.Left)];
+    for (GifPixelType index : indexes) {
+      std::memcpy(out, &colours[3 * index], 3);
+      out += 3;
+    }
+    sink.putRow(frame.Top + y, row.data());
+  }
+}
+
+bool recognisesGif(const PictureFile& file) {
+  return file.headLength >= 6 &&
+         (std::memcmp(file.head, "GIF87a", 6) == 0 || std::memcmp(file.head, "GIF89a", 6) == 0);
+}
+
+PictureStatus readGifHeader(PictureFile& file) {
+  const GifSession session(file);
+  return openFirstFrame(session);
+}
+
+PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink) {
+  const GifSession session(file);
+  const PictureStatus status = openFirstFrame(session);
+  if (!status.ok()) return status;
+  if (!sink.begin(status.width, status.height)) return {sink.refusal(), status.width, status.height};
+  decodeFrameRows(session.gif(), status.width, sink);
+  return status;
+}
+
+}  // namespace
+
+const PictureReader gifReader = {"GIF", recognisesGif, readGifHeader, decodeGif};
+
+void registerGifReader() { addPictureReader(gifReader); }
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+// The icon and cursor reader: which entry is taken, entries of every depth and PNG entries, a
+// cursor, and directories that lie about their entries.
+#include <gtest/gtest.h>
+
+#include "platform/codecs/picture_store.h"
+#include "platform/pictures.h"
+#include "support/codec_testing.h"
+
+namespace {
+
+using platform::iconReader;
+using platform::PictureError;
+using testing_support::Bytes;
+using testing_support::decodeBytes;
+using testing_support::Decoded;
+using testing_support::putLittleEndian;
+
+// A colour per pixel that differs with the entry's size, so the entry taken shows.
+std::uint32_t colourAt(int side, int x, int y) { return ((x * 7 + side) & 0xFF) | ((y * 5) & 0xFF) << 8 | (side * 3 & 0xFF) << 16; }
+
+// An entry's bitmap: a 40-byte info header of twice the height, the palette, the colours bottom
+// row first, then an AND mask of ones (which must play no part).
+Bytes bitmapEntry(int width, int height, int bits) {
+  const int paletteSize = bits <= 8 ? 1 << bits : 0;
+  Bytes out(40, 0);
+  putLittleEndian(out, 0, 40, 4);
+  putLittleEndian(out, 4, static_cast<std::uint32_t>(width), 4);
+  putLittleEndian(out, 8, static_cast<std::uint32_t>(2 * height), 4);
+  putLittleEndian(out, 12, 1, 2);
+  putLittleEndian(out, 14, static_cast<std::uint32_t>(bits), 2);
+  for (int i = 0; i < paletteSize; ++i)
+    for (std::uint8_t byte : {std::uint8_t(i * 40), std::uint8_t(255 - i), std::uint8_t(i * 17), std::uint8_t(0)}) out.push_back(byte);
+  for (int y = height - 1; y >= 0; --y) {
+    const std::size_t start = out.size();
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t colour = colourAt(width, x, y);
+      if (bits <= 8) {
+        const int index = (x + y) % paletteSize, perByte = 8 / bits, shift = 8 - bits - bits * (x % perByte);
+        if (x % perByte == 0) out.push_back(0);
+        out.back() |= std::uint8_t(index << shift);
+        continue;
+      }
+      for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) out.push_back(byte);
+      if (bits == 32) out.push_back(0x00);  // fully transparent: the colour still counts
+    }
+    out.resize(start + (out.size() - start + 3) / 4 * 4, 0);
+  }
+  out.insert(out.end(), static_cast<std::size_t>((width + 31) / 32 * 4 * height), 0xFF);
+  return out;
+}
+
+// The colour an entry of `bits` gives at (x, y).
+std::uint32_t expectedAt(int width, int bits, int x, int y) {
+  if (bits > 8) return colourAt(width, x, y);
+  const int i = (x + y) % (1 << bits);
+  return std::uint32_t(i * 17 & 0xFF) | std::uint32_t(255 - i) << 8 | std::uint32_t(i * 40 & 0xFF) << 16;
+}
+
+Bytes pngEntry(int side) {
+  using namespace testing_support;
+  std::vector<std::uint32_t> rows(static_cast<std::size_t>(side), 0x336699);
+  return pngFromChunks({pngHeaderChunk(side, side, false), pngChunk("IDAT", zlibCompressed(plainPngRows(side, rows))),
+                        Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}});
+}
+
+struct Entry {
+  int side;  // the directory's width and height (0 means 256)
+  Bytes data;
+};
+
+// A directory of the entries, then their data in order. `type` 1 is an icon, 2 a cursor.
+Bytes iconFile(const std::vector<Entry>& entries, int type = 1) {
+  Bytes out(6 + 16 * entries.size(), 0);
+  putLittleEndian(out, 2, static_cast<std::uint32_t>(type), 2);
+  putLittleEndian(out, 4, static_cast<std::uint32_t>(entries.size()), 2);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::size_t record = 6 + 16 * i;
+    out[record] = out[record + 1] = std::uint8_t(entries[i].side);
+    putLittleEndian(out, record + 4, type == 2 ? 3 : 1, 2);   // planes, or the hot spot's x
+    putLittleEndian(out, record + 6, type == 2 ? 9 : 0, 2);   // depth (often 0), or the hot spot's y
+    putLittleEndian(out, record + 8, static_cast<std::uint32_t>(entries[i].data.size()), 4);
+    putLittleEndian(out, record + 12, static_cast<std::uint32_t>(out.size()), 4);
+    out.insert(out.end(), entries[i].data.begin(), entries[i].data.end());
+  }
+  return out;
+}
+
+TEST(IconReader, TakesTheRightEntryAndReadsItExactly) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    int width, height, bits;  // of the entry that must be taken
+  };
+  const Case cases[] = {
+      {"16, 32 and 48: the 32", iconFile({{16, bitmapEntry(16, 16, 24)}, {32, bitmapEntry(32, 32, 24)}, {48, bitmapEntry(48, 48, 24)}}), 32, 32, 24},
+      {"two 32s: the deeper", iconFile({{32, bitmapEntry(32, 32, 4)}, {32, bitmapEntry(32, 32, 32)}, {32, bitmapEntry(32, 32, 8)}}), 32, 32, 32},
+      {"16 and 48: the 48", iconFile({{16, bitmapEntry(16, 16, 24)}, {48, bitmapEntry(48, 48, 24)}}), 48, 48, 24},
+      {"48 and 64: the smaller", iconFile({{64, bitmapEntry(64, 64, 24)}, {48, bitmapEntry(48, 48, 24)}}), 48, 48, 24},
+      {"16 and 24: the larger", iconFile({{16, bitmapEntry(16, 16, 24)}, {24, bitmapEntry(24, 24, 8)}}), 24, 24, 8},
+      {"1-bit", iconFile({{3, bitmapEntry(3, 2, 1)}}), 3, 2, 1},
+      {"4-bit", iconFile({{3, bitmapEntry(3, 2, 4)}}), 3, 2, 4},
+      {"8-bit", iconFile({{3, bitmapEntry(3, 2, 8)}}), 3, 2, 8},
+      {"24-bit", iconFile({{3, bitmapEntry(3, 2, 24)}}), 3, 2, 24},
+      {"32-bit, fully transparent", iconFile({{3, bitmapEntry(3, 2, 32)}}), 3, 2, 32},
+      {"a cursor", iconFile({{16, bitmapEntry(16, 16, 8)}, {32, bitmapEntry(32, 32, 24)}}, 2), 32, 32, 24},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(iconReader, testCase.file, out);
+    ASSERT_TRUE(out.header.ok()) << int(out.header.error);
+    ASSERT_TRUE(out.status.ok()) << int(out.status.error);
+    ASSERT_EQ(out.sink.width, testCase.width);
+    ASSERT_EQ(out.sink.height, testCase.height);
+    for (int y = 0; y < testCase.height; ++y)
+      for (int x = 0; x < testCase.width; ++x)
+        ASSERT_EQ(out.sink.pixel(x, y), expectedAt(testCase.width, testCase.bits, x, y)) << x << ", " << y;
+  }
+}
+
+TEST(IconReader, ReadsPngEntries) {
+  Decoded out;
+  decodeBytes(iconReader, iconFile({{16, bitmapEntry(16, 16, 8)}, {0, pngEntry(256)}}), out);
+  ASSERT_TRUE(out.status.ok()) << int(out.header.error);
+  EXPECT_EQ(out.sink.width, 256);
+  EXPECT_EQ(out.sink.height, 256);
+  EXPECT_EQ(out.sink.pixel(255, 255), 0x336699u);
+}
+
+// Through the store, as the import loads it: offered before the decoders, a 32 x 32 entry lands in
+// the slot pixel for pixel.
+TEST(IconReader, ThirtyTwoEntryFillsTheSlotPixelForPixel) {
+  testing_support::TempFile file(iconFile({{16, bitmapEntry(16, 16, 24)}, {32, bitmapEntry(32, 32, 24)}}));
+  ASSERT_TRUE(platform::loadPicture(0, file.path()).ok());
+  ASSERT_TRUE(platform::resizePicture(0, 32, 32).ok());
+  const platform::StoredPicture* slot = platform::pictureForDrawing(0);
+  ASSERT_NE(slot, nullptr);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const std::uint8_t* p = &slot->rgb[(std::size_t(y) * 32 + x) * 3];
+      ASSERT_EQ(std::uint32_t(p[0] | p[1] << 8 | p[2] << 16), colourAt(32, x, y)) << x << ", " << y;
+    }
+  platform::releasePictures();
+}
+
+TEST(IconReader, DirectoriesThatLie) {
+  Bytes pastTheEnd = iconFile({{32, bitmapEntry(32, 32, 24)}});
+  putLittleEndian(pastTheEnd, 6 + 12, 1u << 30, 4);
+  Bytes countTooLarge = iconFile({{32, bitmapEntry(32, 32, 24)}});
+  putLittleEndian(countTooLarge, 4, 60000, 2);
+  Bytes cutShort = iconFile({{32, bitmapEntry(32, 32, 24)}});
+  cutShort.resize(cutShort.size() / 2);
+  struct Case {
+    const char* name;
+    Bytes file;
+    PictureError error;
+  };
+  const Case cases[] = {
+      {"the only entry past the file's end", pastTheEnd, PictureError::badHeader},
+      {"a count that cannot fit", countTooLarge, PictureError::badHeader},
+      {"an entry that is no bitmap", iconFile({{32, Bytes(64, 0x41)}}), PictureError::badBitmap},
+      {"an entry cut short", cutShort, PictureError::none},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(iconReader, testCase.file, out);
+    EXPECT_EQ(out.header.error, testCase.error);
+  }
+  // No entries: not an icon, so that a TGA file (which may start 00 00 02 00 00 00) still reaches
+  // the TGA reader.
+  testing_support::TempFile empty(iconFile({}));
+  platform::PictureFile picture;
+  ASSERT_EQ(platform::openPictureFile(empty.path(), picture), PictureError::none);
+  EXPECT_FALSE(iconReader.recognises(picture));
+}
+
+}  // namespace
