@@ -138,7 +138,7 @@ std::string usageText() {
 std::string helpText() {
   return usageText() +
          "\n"
-         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA and BMP pictures.\n"
+         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP, GIF and icon pictures.\n"
          "\n"
          "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
          "\n"
