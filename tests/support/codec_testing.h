@@ -252,6 +252,7 @@ inline Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression
 inline Bytes pngChunk(const char* type, const Bytes& data) {
   Bytes out = {static_cast<std::uint8_t>(data.size() >> 24), static_cast<std::uint8_t>(data.size() >> 16),
                static_cast<std::uint8_t>(data.size() >> 8), static_cast<std::uint8_t>(data.size())};
+  out.reserve(12 + data.size());  // one allocation; growing from four bytes trips a false -Warray-bounds in GCC 12
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
   const auto crc = static_cast<std::uint32_t>(crc32(crc32(0, out.data() + 4, 4), data.data(), static_cast<uInt>(data.size())));
