@@ -23,8 +23,7 @@ struct PlatformState {
   // Deleted by shutDown only: a process that ends without it must not run Qt's teardown from
   // static destructors, after the widgets' own state is gone.
   QApplication* application = nullptr;
-  bool platformChosen = false;  // the user set QT_QPA_PLATFORM
-  QString missingPlugin;        // a platform plugin that Qt could not find and that mattered
+  QString missingPlugin;  // the first platform plugin that Qt could not find
 };
 
 PlatformState& state() {
@@ -52,18 +51,13 @@ std::string missingPluginReason(const QString& plugin) {
          (package.empty() ? "." : " (install the package " + package + ").");
 }
 
-// The Wayland plugin is only a fallback after X11 unless the user chose it or runs Wayland alone.
-bool pluginMatters(const QString& plugin) {
-  return state().platformChosen || !plugin.startsWith(QLatin1String("wayland")) || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 // Only in effect while the QApplication is being made: the toolkit's own start-up chatter is
 // replaced by the one line below. Qt says 'Could not find the Qt platform plugin "NAME" in ...'.
 void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
   if (message.startsWith(notFound)) {
     const QString plugin = message.mid(notFound.size()).section('"', 0, 0);
-    if (state().missingPlugin.isEmpty() && pluginMatters(plugin)) state().missingPlugin = plugin;
+    if (state().missingPlugin.isEmpty()) state().missingPlugin = plugin;
   }
   if (type != QtFatalMsg) return;
   const std::string reason = state().missingPlugin.isEmpty()
@@ -85,13 +79,15 @@ bool screenHasEnoughColours(std::string& whyNot) {
 
 bool startUp(std::string& whyNot) {
   PlatformState& platform = state();
-  platform.platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-  if (!platform.platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+  const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && !wayland) {
     whyNot = "cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).";
     return false;
   }
-  // X11 first: a Wayland client cannot place its own window, and the window is centred.
-  if (!platform.platformChosen) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  // X11 first: a Wayland client cannot place its own window, and the window is centred. Wayland
+  // only in a Wayland session: tried elsewhere, its library complains on standard error.
+  if (!platformChosen) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
   // Sizes are in screen pixels: without this, Qt enlarges windows on screens that are not 96 dpi.
   // The program scales its own windows by a whole factor instead.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real save dialog on a real X server: S opens "Save " in the client's skins folder inside the
 # Wine prefix, a full path typed into it and Return write NAME.emuletoolbar.kad02.png there, a PNG
-# of the fresh (black) 448x32 strip, and the main window is active again afterwards.
+# of the fresh (black) 448x32 strip, and the main window is active again afterwards. The second
+# save starts in the folder of the first: a bare name typed there is saved beside it.
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
@@ -42,6 +43,19 @@ for _ in $(seq 40); do
 done
 [ "$(xdotool getactivewindow)" = "$window" ] || fail "the main window is not active after the dialog"
 
+press_key s
+dialog=$(wait_for_window "Save ")
+sleep 0.5
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 10 second
+xdotool key Return
+for _ in $(seq 100); do
+  [ -s "$work_dir/out/second.emuletoolbar.kad02.png" ] && break
+  sleep 0.05
+done
+[ -s "$work_dir/out/second.emuletoolbar.kad02.png" ] || fail "the second save did not start in the first one's folder"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --window "$window" alt+F4
 wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
