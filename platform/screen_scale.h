@@ -9,10 +9,10 @@ namespace platform {
 
 // Where the factor comes from, looked at in this order; an empty or unusable text counts as unset.
 struct ScaleSettings {
-  std::string qtScaleFactor;         // QT_SCALE_FACTOR, "2" or "1.5"
-  std::string qtScreenScaleFactors;  // QT_SCREEN_SCALE_FACTORS, "2", "2;1" or "DP-1=2;HDMI-1=1"
-  std::string gdkScale;              // GDK_SCALE, "2"
-  double fontDpi = 96;               // the desktop's font dpi (Xft.dpi)
+  std::string qtScaleFactor = {};         // QT_SCALE_FACTOR, "2" or "1.5"
+  std::string qtScreenScaleFactors = {};  // QT_SCREEN_SCALE_FACTORS, "2", "2;1" or "DP-1=2;HDMI-1=1"
+  std::string gdkScale = {};              // GDK_SCALE, "2"
+  double fontDpi = 96;                    // the desktop's font dpi (Xft.dpi)
 };
 
 // The first setting that gives a factor of at least 1, rounded down; else font dpi / 96, rounded
