@@ -1,20 +1,26 @@
 // The file dialogs and message boxes: Qt's own widget dialogs, modal on the main window, set up
-// from a Windows-style default file ("folder\name") and filter string ("name|pattern;pattern"),
-// and the seams through which tests answer them without a display.
+// from a default file ("C:\folder\name" or "/folder/name") and a Windows-style filter string
+// ("name|pattern;pattern"), starting where the user last was; and the seams through which tests
+// answer them without a display.
 #include "platform/dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
 #include <QString>
+#include <QTextLayout>
+#include <QUrl>
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/window_widgets.h"
+#include "platform/wine_folders.h"
 
 namespace platform {
 namespace {
@@ -25,6 +31,8 @@ constexpr int longestPath = 259;
 struct DialogState {
   std::function<DialogResult(const DialogRequest&)> answerDialog;
   std::function<void(const std::string&, const std::string&)> answerMessage;
+  QString savedTo;                    // the folder saved to last in this run
+  std::optional<QString> openedFrom;  // see openedFrom()
 };
 
 DialogState& state() {
@@ -41,33 +49,52 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
   return parts;
 }
 
-// The program's client runs under Wine, so a Windows folder such as "C:\Program Files\eMule\skins"
-// lies inside the Wine prefix. Empty when it is no drive path or is not there.
-QString wineFolderFor(const std::string& windowsFolder) {
-  if (windowsFolder.size() < 2 || windowsFolder[1] != ':' || !std::isalpha(static_cast<unsigned char>(windowsFolder[0])))
-    return {};
-  const char* prefix = std::getenv("WINEPREFIX");
-  QString root = prefix && *prefix ? QFile::decodeName(prefix) : QDir::homePath() + "/.wine";
-  QString drive = QString("/drive_") + QChar(std::tolower(static_cast<unsigned char>(windowsFolder[0])));
-  QString folder = root + drive + QString::fromStdString(windowsFolder.substr(2)).replace('\\', '/');
-  return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+// Qt's file dialogs keep the folder they showed last in their settings and open there in the next
+// run. The program keeps the folder of the picture opened last there, whichever dialog ran.
+const QString qtHistoryKey = QStringLiteral("FileDialog/lastVisited");
+
+QString qtDialogHistory() {
+  const QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+  return settings.value(qtHistoryKey).toUrl().toLocalFile();
 }
 
-// The folder of an absolute POSIX path ("/folder/name"), when it is there.
-QString existingFolder(const std::string& posixFolder) {
-  QString folder = QFile::decodeName(posixFolder.empty() ? "/" : posixFolder.c_str());
-  return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+void keepInQtDialogHistory(const QString& folder) {
+  QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+  if (folder.isEmpty()) return settings.remove(qtHistoryKey);
+  settings.setValue(qtHistoryKey, QUrl::fromLocalFile(folder).toString());
 }
 
-// Split at the last backslash (at the last '/' for an absolute POSIX path) into the start folder
-// and the initial name; a folder that is not there opens the dialog in the current folder.
+// This run's picture folder, or the last run's from Qt's history until a picture is opened.
+QString& openedFrom() {
+  if (!state().openedFrom) state().openedFrom = qtDialogHistory();
+  return *state().openedFrom;
+}
+
+// The folder of a default file: "/folder/name" as it is; "C:\folder\name" inside the Wine prefix.
+QString defaultFolder(const std::string& defaultFile, std::size_t split) {
+  if (split == std::string::npos) return {};
+  const std::string folder = defaultFile.substr(0, split);
+  return defaultFile.starts_with('/') ? QFile::decodeName(folder.empty() ? "/" : folder.c_str()) : wineFolderFor(folder);
+}
+
+// The save dialog opens where this run last saved, the open dialog where this run (or else the
+// last run) last opened a picture; else in the default file's folder; else in the current folder.
 void setStartPoint(const std::string& defaultFile, DialogRequest& request) {
-  const bool posix = defaultFile.starts_with('/');
-  std::size_t split = defaultFile.rfind(posix ? '/' : '\\');
-  std::string folderPart = split == std::string::npos ? "" : defaultFile.substr(0, split);
+  const std::size_t split = defaultFile.rfind(defaultFile.starts_with('/') ? '/' : '\\');
   request.initialName = split == std::string::npos ? defaultFile : defaultFile.substr(split + 1);
-  QString folder = posix ? existingFolder(folderPart) : wineFolderFor(folderPart);
-  request.folder = QFile::encodeName(folder.isEmpty() ? QDir::currentPath() : folder).toStdString();
+  const QString remembered = request.save ? state().savedTo : openedFrom();
+  const QString fromDefault = defaultFolder(defaultFile, split);
+  const QString folder = isFolder(remembered) ? remembered : isFolder(fromDefault) ? fromDefault : QDir::currentPath();
+  request.folder = QFile::encodeName(QDir::cleanPath(folder)).toStdString();
+}
+
+// A chosen file's folder is where the next dialog of its kind starts.
+void remember(const DialogRequest& request, const DialogResult& result) {
+  if (result.outcome != DialogOutcome::chosen) return;
+  const QString folder = QFileInfo(QFile::decodeName(result.path.c_str())).absolutePath();
+  (request.save ? state().savedTo : openedFrom()) = folder;
 }
 
 // "name|pattern;pattern|name|pattern": the filter at filterIndex, or the first.
@@ -98,9 +125,33 @@ DialogResult resultFor(const DialogRequest& request, const QString& chosen) {
 }
 
 // Plain text: a file name is never markup.
+// Qt's message box widens itself up to the screen for a line it cannot break, and cuts a path
+// longer than that. So every line is broken beforehand where a line may break (a space, after a
+// '/'), else anywhere, to at most the width the box prefers: half the screen, 500 pixels at most.
+QString wrappedToFit(const QString& text, const QFont& font, int width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QStringList lines;
+  for (const QString& paragraph : text.split('\n')) {
+    QTextLayout layout(paragraph, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const qsizetype before = lines.size();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.size() == before) lines << QString();
+  }
+  return lines.join('\n');
+}
+
 void showPlainMessage(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  if (screen) box.setText(wrappedToFit(text, box.font(), std::min(screen->availableGeometry().width() / 2, 500)));
   box.exec();
 }
 
@@ -149,7 +200,11 @@ DialogResult answerTestDialog(const DialogRequest& request) {
 DialogResult showFileDialog(bool save, const std::string& title, const std::string& defaultFile,
                             const std::string& filter, int filterIndex) {
   DialogRequest request = requestFor(save, title, defaultFile, filter, filterIndex);
-  return state().answerDialog ? answerTestDialog(request) : runDialog(request);
+  DialogResult result = state().answerDialog ? answerTestDialog(request) : runDialog(request);
+  remember(request, result);
+  // After the dialog is gone: it wrote the folder it showed last into Qt's history.
+  keepInQtDialogHistory(openedFrom());
+  return result;
 }
 
 }  // namespace
@@ -172,6 +227,11 @@ void showMessage(const std::string& title, const std::string& text) {
 
 void answerDialogsForTesting(std::function<DialogResult(const DialogRequest&)> answer) {
   state().answerDialog = std::move(answer);
+}
+
+void forgetDialogFoldersForTesting() {
+  state().savedTo.clear();
+  state().openedFrom.reset();
 }
 
 void answerMessagesForTesting(std::function<void(const std::string& title, const std::string& text)> answer) {

@@ -19,7 +19,11 @@ struct DialogResult {
 };
 
 // The filter is "Description|pattern;pattern", a single filter, preselected by index 0. The
-// default file is split at its last backslash into the start folder and the initial name.
+// default file is split into the start folder and the initial name at its last backslash (a
+// Windows folder, looked up inside the Wine prefix), or at its last '/' when it begins with one.
+// The open dialog starts in the folder of the picture chosen last (in this run, else in the last
+// run), the save dialog in the folder chosen last in this run; else in the default folder, else in
+// the current folder.
 DialogResult showOpenDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                             int filterIndex);
 DialogResult showSaveDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
@@ -39,5 +43,7 @@ struct DialogRequest {
 };
 void answerDialogsForTesting(std::function<DialogResult(const DialogRequest&)> answer);
 void answerMessagesForTesting(std::function<void(const std::string& title, const std::string& text)> answer);
+// Forgets this run's folders; the open dialog reads the last run's from Qt's history again.
+void forgetDialogFoldersForTesting();
 
 }  // namespace platform

@@ -2,13 +2,13 @@
 // the pixels directly in the target's format; only text goes through QPainter.
 #include "platform/drawing.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/codecs/picture_store.h"
+#include "platform/frame_fonts.h"
 #include "platform/pixel_format.h"
 #include "platform/surface_images.h"
 
@@ -47,9 +47,10 @@ void drawText(int x, int y, const std::string& text) {
   QImage* image = pass().image;
   if (!image) return;
   const QString line = QString::fromStdString(text);
-  const QFontMetrics metrics(QApplication::font());
+  const QFont font = frameTextFont();
+  const QFontMetrics metrics(font);
   QPainter painter(image);
-  painter.setFont(QApplication::font());
+  painter.setFont(font);
   painter.fillRect(x, y, metrics.horizontalAdvance(line), metrics.height(), Qt::white);
   painter.setPen(Qt::black);
   painter.drawText(x, y + metrics.ascent(), line);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/screen_scale.h"
 #include "platform/window_drops.h"
 
 namespace platform {
@@ -34,7 +35,9 @@ std::vector<std::string> localFilesOf(const QMimeData* data) {
 // The one place a position on the window becomes a pixel of the frame: the pixel whose square holds
 // the point, so a point in the right half of a pixel is not rounded into the next one.
 QPoint framePointOf(const QPointF& windowPosition) {
-  return {static_cast<int>(std::floor(windowPosition.x())), static_cast<int>(std::floor(windowPosition.y()))};
+  const double scale = windowScale();
+  return {static_cast<int>(std::floor(windowPosition.x() / scale)),
+          static_cast<int>(std::floor(windowPosition.y() / scale))};
 }
 
 }  // namespace

@@ -1,19 +1,20 @@
-// Fonts by number as QFonts sized in pixels from the screen's dpi, and static text labels by number
-// as QLabels on a window. The labels belong to their window and go with it; this file only keeps
-// guarded pointers to them.
+// Fonts by number as QFonts sized in pixels as at 96 dpi, and static text labels by number as
+// QLabels on a window, enlarged with their fonts by the window scale. The labels belong to their
+// window and go with it; this file only keeps guarded pointers to them.
 #include "platform/fonts_labels.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <thread>
 
+#include "platform/frame_fonts.h"
 #include "platform/pixel_format.h"
+#include "platform/screen_scale.h"
 #include "platform/window_widgets.h"
 
 namespace platform {
@@ -36,14 +37,27 @@ QLabel* labelFor(int number) {
   return found == state().labels.end() ? nullptr : found->second.data();
 }
 
+QFont scaledForWindow(QFont font) {
+  font.setPixelSize(font.pixelSize() * windowScale());
+  return font;
+}
+
 }  // namespace
 
+int pixelsAt96Dpi(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+// A desktop font given in pixels keeps its size.
+QFont frameTextFont() {
+  QFont font = QApplication::font();
+  if (font.pointSizeF() > 0) font.setPixelSize(pixelsAt96Dpi(font.pointSizeF()));
+  return font;
+}
+
 bool loadFont(int number, const std::string& typeface, int points, bool bold) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen || points <= 0) return false;
+  if (points <= 0) return false;
   // The pixel size is the em height, internal leading excluded.
   QFont font(QString::fromStdString(typeface));
-  font.setPixelSize(static_cast<int>(std::lround(points * screen->logicalDotsPerInchY() / 72.0)));
+  font.setPixelSize(pixelsAt96Dpi(points));
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
@@ -69,7 +83,8 @@ void createLabel(int number, int left, int top, int width, int height, const std
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);
-  label->setGeometry(left, top, width, height);
+  const int scale = windowScale();
+  label->setGeometry(left * scale, top * scale, width * scale, height * scale);
   label->show();
   if (QLabel* previous = labelFor(number)) delete previous;
   state().labels[number] = label;
@@ -87,7 +102,7 @@ void setLabelColour(int number, LabelColour which, std::uint32_t rgb) {
 void setLabelFont(int labelNumber, int fontNumber) {
   QLabel* label = labelFor(labelNumber);
   auto font = state().fonts.find(fontNumber);
-  if (label && font != state().fonts.end()) label->setFont(font->second);
+  if (label && font != state().fonts.end()) label->setFont(scaledForWindow(font->second));
 }
 
 // A window painted before it is exposed stays blank, so each waits for its expose first; a

@@ -6,13 +6,15 @@
 
 namespace platform {
 
-// Character height round(points * vertical dpi / 72) pixels. Returns false when it cannot be made.
+// Character height round(points * 96 / 72) pixels, whatever the screen's dpi: the windows are laid
+// out in pixels at 96 dpi. Returns false when it cannot be made.
 bool loadFont(int number, const std::string& typeface, int points, bool bold);
 
 // Labels created after this are children of that window. False when there is no such window.
 bool selectLabelParent(int windowNumber);
 
-// A visible, left-aligned, word-wrapped label; text outside the box is cut off.
+// A visible, left-aligned, word-wrapped label; text outside the box is cut off. On a high-DPI
+// screen the box and the font are the window scale times larger.
 void createLabel(int number, int left, int top, int width, int height, const std::string& text);
 
 enum class LabelColour { text, background };

@@ -1,13 +1,20 @@
-// Bringing the toolkit up and down. Qt reports a display it cannot open with a fatal message that
-// aborts; start-up turns that into one clear line and exit code 1.
+// Bringing the toolkit up and down. Qt reports a display it cannot open, or a platform plugin it
+// cannot find, with a fatal message that aborts; start-up turns that into one clear line and exit
+// code 1. It also refuses a screen of too few colours and settles the window scale.
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/screen_scale.h"
+
 namespace platform {
 namespace {
+
+// The surface holds 16- or 32-bit pixels; a palette screen would show a black window.
+constexpr int fewestBitsPerPixel = 16;
 
 struct PlatformState {
   int argc = 1;
@@ -16,6 +23,7 @@ struct PlatformState {
   // Deleted by shutDown only: a process that ends without it must not run Qt's teardown from
   // static destructors, after the widgets' own state is gone.
   QApplication* application = nullptr;
+  QString missingPlugin;  // the first platform plugin that Qt could not find
 };
 
 PlatformState& state() {
@@ -30,29 +38,66 @@ std::string displayName() {
   return "\"" + (wayland.isEmpty() ? std::string("wayland-0") : wayland.toStdString()) + "\"";
 }
 
-// Only in effect while the QApplication is being made: the toolkit's own start-up chatter about a
-// missing display is replaced by the one line below.
-void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
+// Debian ships the X11 and headless plugins with Qt's GUI library, the Wayland ones on their own.
+std::string packageOfPlugin(const QString& plugin) {
+  if (plugin.startsWith(QLatin1String("wayland"))) return "qt6-wayland";
+  static const QStringList inGuiLibrary = {"xcb", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb", "vnc", "vkkhrdisplay"};
+  return inGuiLibrary.contains(plugin) ? "libqt6gui6" : "";
+}
+
+std::string missingPluginReason(const QString& plugin) {
+  const std::string package = packageOfPlugin(plugin);
+  return "cannot start: the Qt platform plugin \"" + plugin.toStdString() + "\" is not installed" +
+         (package.empty() ? "." : " (install the package " + package + ").");
+}
+
+// Only in effect while the QApplication is being made: the toolkit's own start-up chatter is
+// replaced by the one line below. Qt says 'Could not find the Qt platform plugin "NAME" in ...'.
+void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+  if (message.startsWith(notFound)) {
+    const QString plugin = message.mid(notFound.size()).section('"', 0, 0);
+    if (state().missingPlugin.isEmpty()) state().missingPlugin = plugin;
+  }
   if (type != QtFatalMsg) return;
-  std::fprintf(stderr, "vantrel-toolbar: cannot start: the display %s cannot be opened.\n", displayName().c_str());
+  const std::string reason = state().missingPlugin.isEmpty()
+                                 ? "cannot start: the display " + displayName() + " cannot be opened."
+                                 : missingPluginReason(state().missingPlugin);
+  std::fprintf(stderr, "vantrel-toolbar: %s\n", reason.c_str());
   std::_Exit(1);
+}
+
+bool screenHasEnoughColours(std::string& whyNot) {
+  const int depth = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->depth() : 0;
+  if (depth >= fewestBitsPerPixel) return true;
+  whyNot = "cannot start: the display has " + std::to_string(depth) + " bits per pixel; at least " +
+           std::to_string(fewestBitsPerPixel) + " are needed.";
+  return false;
 }
 
 }  // namespace
 
 bool startUp(std::string& whyNot) {
+  PlatformState& platform = state();
   const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-  if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && !wayland) {
     whyNot = "cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).";
     return false;
   }
-  // X11 first: a Wayland client cannot place its own window, and the window is centred.
-  if (!platformChosen) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  // X11 first: a Wayland client cannot place its own window, and the window is centred. Wayland
+  // only in a Wayland session: tried elsewhere, its library complains on standard error.
+  if (!platformChosen) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
   // Sizes are in screen pixels: without this, Qt enlarges windows on screens that are not 96 dpi.
+  // The program scales its own windows by a whole factor instead.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  ScaleSettings scale = takeScaleSettings();
   qInstallMessageHandler(startUpMessages);
-  state().application = new QApplication(state().argc, state().argv);
+  platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
+  if (!screenHasEnoughColours(whyNot)) return false;
+  scale.fontDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+  useWindowScale(scaleFor(scale));
   return true;
 }
 

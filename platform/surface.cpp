@@ -1,5 +1,6 @@
-// The drawing surface: a back buffer in the screen's pixel format that the main window paints 1:1
-// on every expose, the off-screen images of the same format, and the paced present.
+// The drawing surface: a back buffer in the screen's pixel format that the main window paints on
+// every expose, enlarged by the window scale with whole pixels, the off-screen images of the same
+// format, and the paced present.
 #include "platform/surface.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 
 #include "platform/drawing.h"
 #include "platform/pixel_format.h"
+#include "platform/screen_scale.h"
 #include "platform/surface_images.h"
 #include "platform/window_events.h"
 #include "platform/window_widgets.h"
@@ -128,8 +130,12 @@ void presentFrame() {
 
 bool presentingFrame() { return state().presenting; }
 
+// Without smoothing, a whole factor repeats each pixel: the enlarged frame is the frame, pixel for pixel.
 void paintSurface(int windowNumber, QPainter& painter) {
-  if (windowNumber == state().window && surfaceBuffer()) painter.drawImage(0, 0, *surfaceBuffer());
+  const QImage* buffer = surfaceBuffer();
+  if (windowNumber != state().window || !buffer) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRect(QPoint(0, 0), buffer->size() * windowScale()), *buffer);
 }
 
 void releaseSurface() {

@@ -19,6 +19,7 @@
 #include "platform/drops.h"
 #include "platform/pixel_format.h"
 #include "platform/window_drops.h"
+#include "platform/screen_scale.h"
 #include "platform/window_events.h"
 #include "platform/window_widgets.h"
 
@@ -130,7 +131,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
   window->setWindowIcon(QIcon(QStringLiteral(":/vantrel-toolbar.png")));
-  window->setFixedSize(clientWidth, clientHeight);
+  window->setFixedSize(clientWidth * windowScale(), clientHeight * windowScale());
   window->show();
   waitUntilExposed(*window);
   if (!window->windowHandle()) return false;

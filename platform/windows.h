@@ -20,8 +20,9 @@ enum class WindowStyle {
   borderless,  // no frame at all; shown active, above the other windows
 };
 
-// Opens and shows a window with the given client size, centred on the primary screen. The position
-// is accepted for the record and not used. Returns false when the window cannot be created.
+// Opens and shows a window with the given client size, centred on the primary screen; on a
+// high-DPI screen the client area is the window scale times that size. The position is accepted
+// for the record and not used. Returns false when the window cannot be created.
 bool openWindow(int number, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style);
 

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
+#include <QSettings>
+#include <QUrl>
 #include <QTimer>
 #include <deque>
 #include <filesystem>
@@ -89,6 +93,7 @@ class RealDialogs : public ::testing::Test {
     fs::create_directory(work / "current");
     fs::current_path(work / "current");
     setenv("WINEPREFIX", (work / "prefix").c_str(), 1);
+    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
   }
   void TearDown() override {
     fs::current_path(previousFolder);
@@ -234,6 +239,58 @@ TEST_F(RealDialogs, BrowsingLeavesTheCurrentFolder) {
                                         typeAndReturn("there")});
   EXPECT_EQ(result.path, (work / "elsewhere/there").string());
   EXPECT_EQ(fs::current_path(), work / "current");
+}
+
+ModalStep expectFolder(const fs::path& folder) {
+  return {false, [folder](QWidget* dialog) {
+            EXPECT_EQ(static_cast<QFileDialog*>(dialog)->directory().absolutePath().toStdString(), folder.string());
+          }};
+}
+
+// Qt's dialogs write the folder they showed into their history as they close; the save dialog's
+// must not stay there, or the next run would open pictures in the skins folder.
+TEST_F(RealDialogs, TheSecondOpenStartsWhereTheFirstFoundThePicture) {
+  fs::create_directories(work / "pictures");
+  fs::create_directories(work / "out");
+  const auto typeAndCheck = [](const fs::path& folder, const fs::path& typed) {
+    ModalStep check = expectFolder(folder), type = typeAndReturn(QString::fromStdString(typed.string()));
+    return ModalStep{false, [check, type](QWidget* dialog) { check.act(dialog), type.act(dialog); }};
+  };
+  EXPECT_EQ(open({typeAndCheck(work / "current", work / "pictures/a.png")}).outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(save({typeAndCheck(skins(), work / "out/bar")}).outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(open({typeAndCheck(work / "pictures", "b.png")}).path, (work / "pictures/b.png").string());
+  EXPECT_EQ(save({typeAndCheck(work / "out", "again")}).path, (work / "out/again").string());
+  const QSettings history(QSettings::UserScope, "QtProject");
+  EXPECT_EQ(history.value("FileDialog/lastVisited").toUrl().toLocalFile().toStdString(), (work / "pictures").string());
+}
+
+// A path of many folders and a name longer than a line: the box stays narrower than the screen and
+// shows every character, the breaks put in between lines only.
+TEST_F(RealDialogs, MessageBoxWrapsALongPathInsideTheScreen) {
+  std::string path;
+  for (int i = 0; i < 40; ++i) path += "/folder-number-" + std::to_string(i);
+  path += "/" + std::string(250, 'n') + ".png";
+  const std::string text = "Could not save the strip to \"" + path + "\".\nPermission denied.";
+  const auto withoutBreaks = [](QString lines) { return lines.remove('\n').toStdString(); };
+  int boxWidth = 0, screenWidth = 0;
+  std::string shown;
+  withSteps({{true, [&](QWidget* widget) {
+               auto* box = static_cast<QMessageBox*>(widget);
+               const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+               ASSERT_NE(label, nullptr);
+               boxWidth = box->frameGeometry().width(), screenWidth = box->screen()->availableGeometry().width();
+               shown = withoutBreaks(box->text());
+               EXPECT_LE(label->sizeHint().width(), label->width()) << "the label cuts its text";
+               EXPECT_LE(label->sizeHint().height(), label->height()) << "the label cuts its text";
+               pressReturn(box);
+             }}},
+            [&] {
+              platform::showMessage("Save ", text);
+              return 0;
+            });
+  EXPECT_GT(boxWidth, 0);
+  EXPECT_LT(boxWidth, screenWidth);
+  EXPECT_EQ(shown, withoutBreaks(QString::fromStdString(text)));
 }
 
 TEST_F(RealDialogs, MessageBoxShowsPlainTextOnTheMainWindow) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The install into a fresh prefix: the program, its desktop entry, its 48x48 icon and its man page
-# in the freedesktop places, the copyright and changelog in its doc folder, an entry that
-# desktop-file-validate accepts, that names the installed program and icon and opens a PNG given
-# by a file manager, and nothing else. A real install's manifest in the build folder is kept.
+# The install, as the README gives it, into a fresh prefix with a space in its path: the stripped
+# program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
+# places, its AppStream metainfo, the copyright and changelog in its doc folder, an entry that
+# desktop-file-validate accepts, that names the installed program and icon and opens a PNG given by
+# a file manager, metainfo that appstreamcli accepts, and nothing else; then the README's uninstall
+# removes every file. A real install's manifest in the build folder is kept.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d /tmp/vantrel-install-XXXXXX)
+prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
 manifest="$build/install_manifest.txt"
 [ -f "$manifest" ] && cp "$manifest" "$prefix.manifest"
 restore() {
@@ -19,7 +21,7 @@ fail() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
 
 program="$prefix/bin/vantrel-toolbar"
 entry="$prefix/share/applications/vantrel-toolbar.desktop"
@@ -32,7 +34,8 @@ manual="$prefix/share/man/man1/vantrel-toolbar.1"
 
 installed=$(cd "$prefix" && find . -type f | sort)
 expected=$(printf '%s\n' ./bin/vantrel-toolbar ./share/applications/vantrel-toolbar.desktop \
-  ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png ./share/man/man1/vantrel-toolbar.1 \
+  ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png ./share/icons/hicolor/scalable/apps/vantrel-toolbar.svg \
+  ./share/metainfo/org.vantrel.toolbar.metainfo.xml ./share/man/man1/vantrel-toolbar.1 \
   ./share/doc/vantrel-toolbar/copyright ./share/doc/vantrel-toolbar/changelog.gz | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ: $installed"
 
@@ -59,4 +62,24 @@ done
 header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
 [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the icon is not a PNG file"
 [ "${header:32:16}" = 0000003000000030 ] || fail "the icon is not 48x48: ${header:32:16}"
+
+# No symbol table or debugging sections left in the installed program.
+sections=$(readelf -S --wide "$program") || fail "readelf cannot read the program"
+grep -qE '\.(symtab|debug_)' <<<"$sections" && fail "the installed program is not stripped"
+
+# The scalable icon draws the 48x48 one: rendered at 48x48 it differs little from it.
+svg="$prefix/share/icons/hicolor/scalable/apps/vantrel-toolbar.svg"
+rsvg-convert -w 48 -h 48 -o "$prefix.svg.png" "$svg" || fail "the scalable icon cannot be rendered"
+difference=$(compare -metric RMSE "$prefix.svg.png" "$icon" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+rm -f "$prefix.svg.png"
+awk -v d="$difference" 'BEGIN { exit !(d < 0.1) }' || fail "the scalable icon differs from the 48x48 one by $difference"
+
+metainfo="$prefix/share/metainfo/org.vantrel.toolbar.metainfo.xml"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $report"
+grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch the installed desktop entry"
+
+xargs -d '\n' rm -f -- <"$manifest" || fail "the uninstall recipe failed"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] || fail "the uninstall left: $left"
 echo PASS

@@ -74,6 +74,7 @@ void resetProgram(int depth) {
   state().answers.clear();
   state().requests.clear();
   state().messages.clear();
+  platform::forgetDialogFoldersForTesting();
   activateMainWindow();
   currentSlot = 0;
   keyLatch = 0;

@@ -8,6 +8,12 @@ x_pids=()
 program_pid=""
 work_dir=$(mktemp -d /tmp/vantrel-x11-XXXXXX)
 
+# The program and the tools never see the real home folder: Qt's dialogs keep their history there.
+export HOME="$work_dir/home" XDG_CONFIG_HOME="$work_dir/home/.config" XDG_DATA_HOME="$work_dir/home/.local/share"
+export XDG_CACHE_HOME="$work_dir/home/.cache" XDG_STATE_HOME="$work_dir/home/.local/state" XDG_RUNTIME_DIR="$work_dir/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -52,6 +58,12 @@ start_x() {
     sleep 0.05
   done
   fail "openbox did not start"
+}
+
+# The desktop's font dpi (a 200% desktop sets 192): Xft.dpi in the root window's X resources, read
+# by programs as they start. openbox keeps the server from resetting, which would drop it.
+set_font_dpi() {
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:"$'\t'"$1"$'\n'
 }
 
 # Starts the program (with any arguments) in the background and waits for its main window, which

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The real open dialog on a real X server: Return opens "Open picture", a full path typed into it
 # and Return put the picture into the current slot; a missing file brings up the message instead
-# and leaves the slot as it was.
+# and leaves the slot as it was. The next open, in this run and in the next, starts in the folder
+# of the picture opened last: a bare name typed there is found.
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
-convert -size 3x2 xc:'#FF0000' "$work_dir/red.png"
+mkdir "$work_dir/pictures"
+convert -size 3x2 xc:'#FF0000' "$work_dir/pictures/red.png"
+convert -size 3x2 xc:'#0000FF' "$work_dir/pictures/blue.png"
+convert -size 3x2 xc:'#00FF00' "$work_dir/pictures/green.png"
 start_x 1024x768x24
 start_program "$program"
 x=$(window_info "$window" "Absolute upper-left X")
@@ -24,12 +28,12 @@ open_picture() {
 }
 
 press_key Right
-open_picture "$work_dir/red.png"
+open_picture "$work_dir/pictures/red.png"
 screenshot "$work_dir/loaded.png"
 [ "$(pixel_of "$work_dir/loaded.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "slot 1 is not red"
 [ "$(pixel_of "$work_dir/loaded.png" $((x + 10)) $((y + 32 + 10)))" = "0,0,0" ] || fail "slot 0 changed"
 
-open_picture "$work_dir/missing.png"
+open_picture "$work_dir/pictures/missing.png"
 message=$(wait_for_window "Open picture")
 xdotool windowactivate --sync "$message" 2>/dev/null || true
 xdotool key Return
@@ -37,8 +41,25 @@ sleep 0.5
 screenshot "$work_dir/kept.png"
 [ "$(pixel_of "$work_dir/kept.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "the failed load changed slot 1"
 
+slot_colour() {
+  screenshot "$work_dir/slots.png"
+  pixel_of "$work_dir/slots.png" $((x + 32 * $1 + 10)) $((y + 32 + 10))
+}
+close_program() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" alt+F4
+  wait_for_exit 10
+  [ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+}
+
 xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+press_key Right
+open_picture blue.png
+[ "$(slot_colour 2)" = "0,0,255" ] || fail "the second open did not start in the pictures folder"
+close_program
+
+start_program "$program"
+open_picture green.png
+[ "$(slot_colour 0)" = "0,255,0" ] || fail "the next run's open did not start in the pictures folder"
+close_program
 echo "PASS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real save dialog on a real X server: S opens "Save " in the client's skins folder inside the
 # Wine prefix, a full path typed into it and Return write NAME.emuletoolbar.kad02.png there, a PNG
-# of the fresh (black) 448x32 strip, and the main window is active again afterwards.
+# of the fresh (black) 448x32 strip, and the main window is active again afterwards. The second
+# save starts in the folder of the first: a bare name typed there is saved beside it.
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
@@ -10,22 +11,27 @@ mkdir -p "$skins" "$work_dir/current" "$work_dir/out"
 export WINEPREFIX="$work_dir/prefix"
 cd "$work_dir/current"
 
+# S, then the typed name and Return in the save dialog; waits until the file is there.
+save_as() {
+  press_key s
+  local dialog
+  dialog=$(wait_for_window "Save ")
+  sleep 0.5
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  for _ in $(seq 100); do
+    [ -s "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "no $2; out holds: $(ls -A "$work_dir/out")"
+}
+
 start_x 1024x768x24
 start_program "$program"
 
-press_key s
-dialog=$(wait_for_window "Save ")
-sleep 0.5
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool type --delay 10 "$work_dir/out/mybar"
-xdotool key Return
-
 saved="$work_dir/out/mybar.emuletoolbar.kad02.png"
-for _ in $(seq 100); do
-  [ -s "$saved" ] && break
-  sleep 0.05
-done
-[ -s "$saved" ] || fail "no $saved; out holds: $(ls -A "$work_dir/out")"
+save_as "$work_dir/out/mybar" "$saved"
 [ "$(ls -A "$work_dir/out")" = "mybar.emuletoolbar.kad02.png" ] || fail "out holds: $(ls -A "$work_dir/out")"
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 [ -z "$(ls -A "$skins")" ] || fail "the skins folder got: $(ls -A "$skins")"
@@ -42,6 +48,10 @@ for _ in $(seq 40); do
 done
 [ "$(xdotool getactivewindow)" = "$window" ] || fail "the main window is not active after the dialog"
 
+# A bare name: saved beside the first file only if the dialog started in its folder.
+save_as second "$work_dir/out/second.emuletoolbar.kad02.png"
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
 xdotool key --window "$window" alt+F4
 wait_for_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"

@@ -1,0 +1,33 @@
+// Inside the platform layer: the whole factor by which the program's windows are shown on a
+// high-DPI screen. Everything the program draws, and every position it is told, stays in its own
+// pixels; only the window widgets are that many times larger on the screen.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Where the factor comes from, looked at in this order; an empty or unusable text counts as unset.
+struct ScaleSettings {
+  std::string qtScaleFactor = {};         // QT_SCALE_FACTOR, "2" or "1.5"
+  std::string qtScreenScaleFactors = {};  // QT_SCREEN_SCALE_FACTORS, "2", "2;1" or "DP-1=2;HDMI-1=1"
+  std::string gdkScale = {};              // GDK_SCALE, "2"
+  double fontDpi = 96;                    // the desktop's font dpi (Xft.dpi)
+};
+
+// The first setting that gives a factor of at least 1, rounded down; else font dpi / 96, rounded
+// down; never below 1.
+int scaleFor(const ScaleSettings& settings);
+
+// Reads the settings from the environment before the toolkit starts, and takes Qt's own two away:
+// Qt would otherwise scale the windows itself, on top of the program's whole factor.
+ScaleSettings takeScaleSettings();
+
+// Set once at start-up; 1 until then.
+void useWindowScale(int scale);
+
+// Screen pixels per program pixel in the program's windows: their client areas, labels and fonts
+// are this many times larger, and a position on one of them divided by it is a program pixel.
+int windowScale();
+
+}  // namespace platform
