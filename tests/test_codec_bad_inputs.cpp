@@ -3,13 +3,20 @@
 // user sees, or loaded with black wherever the file held no data. The readers' own tests go deeper
 // into each class; this table is the one place that names them all.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/codecs/picture_store.h"
 #include "support/codec_testing.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,6 +29,7 @@ using testing_support::pngFromChunks;
 using testing_support::pngHeaderChunk;
 using testing_support::TgaLayout;
 using testing_support::zlibCompressed;
+namespace fs = std::filesystem;
 
 constexpr int slotSide = 32;
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -392,6 +400,27 @@ class BadInputs : public testing::Test {
     }
   }
 };
+
+// What may be typed into the open dialog but is no file: refused at once, without waiting for a
+// writer to the FIFO or reading the endless device.
+TEST_F(BadInputs, NamesThatAreNoRegularFile) {
+  testing_support::TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (folder / "socket").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_directory(folder / "folder.png");
+  for (const fs::path& path : {folder / "fifo", folder / "socket", fs::path("/dev/zero"), folder / "folder.png"}) {
+    SCOPED_TRACE(path);
+    const PictureStatus status = platform::loadPicture(0, path.string());
+    EXPECT_EQ(status.error, PictureError::notRegularFile);
+    EXPECT_EQ(platform::describePictureError(status), "This is not a regular file.");
+    EXPECT_EQ(platform::pictureForDrawing(0), nullptr);
+  }
+  close(listening);
+}
 
 TEST_F(BadInputs, TgaFiles) {
   for (const Case& testCase : tgaCases()) check(testCase);
