@@ -238,12 +238,13 @@ bool isHeldWhole(const jpeg_decompress_struct& info) {
   return info.progressive_mode || info.comps_in_scan < info.num_components;
 }
 
-// 64 coefficients of 2 bytes for each block of each component, the blocks of a component rounded
-// up to whole MCUs, as libjpeg allocates them.
 std::uint64_t roundUp(std::uint64_t value, int multiple) {
-  return (value + static_cast<unsigned>(multiple) - 1) / static_cast<unsigned>(multiple) * static_cast<unsigned>(multiple);
+  const auto step = static_cast<std::uint64_t>(multiple);
+  return (value + step - 1) / step * step;
 }
 
+// 64 coefficients of 2 bytes for each block of each component, the blocks of a component rounded
+// up to whole MCUs, as libjpeg allocates them.
 std::uint64_t coefficientBytes(const jpeg_decompress_struct& info) {
   std::uint64_t bytes = 0;
   for (int c = 0; c < info.num_components; ++c) {
