@@ -217,6 +217,13 @@ void syncFolder(const std::string& folder) {
   close(fd);
 }
 
+// A failed close can be the first report of a failed write (on a network file system).
+SaveError closeTemporary(Temporary& temporary) {
+  const int fd = temporary.fd;
+  temporary.fd = -1;
+  return close(fd) == 0 ? SaveError::none : errorForErrno(errno);
+}
+
 // Writes the temporary file, names it if it has no name yet, and renames it over the destination.
 SaveError writeAndReplace(const Destination& destination, Temporary& temporary, const std::uint8_t* rgb, int width,
                           int height) {
@@ -224,6 +231,7 @@ SaveError writeAndReplace(const Destination& destination, Temporary& temporary, 
   keepOwnershipAndMode(temporary.fd, destination);
   SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
   if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = errorForErrno(errno);
+  if (error == SaveError::none) error = closeTemporary(temporary);
   if (error == SaveError::none && std::rename(temporary.name.c_str(), destination.path.c_str()) != 0)
     error = errorForErrno(errno);
   if (error == SaveError::none) syncFolder(folder);
@@ -240,7 +248,7 @@ SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int wid
   if (error == SaveError::none) error = createTemporary(folderOf(destination.path), temporary);
   if (error != SaveError::none) return error;
   error = writeAndReplace(destination, temporary, rgb, width, height);
-  if (close(temporary.fd) != 0 && error == SaveError::none) error = errorForErrno(errno);
+  if (temporary.fd >= 0) closeTemporary(temporary);
   if (error != SaveError::none && !temporary.name.empty()) unlink(temporary.name.c_str());
   return error;
 }
