@@ -45,8 +45,12 @@ std::string describeSaveError(SaveError error) {
     case SaveError::noWriter: return "This file format cannot be written.";
     case SaveError::folderMissing: return "The folder does not exist.";
     case SaveError::accessDenied: return "Permission denied.";
+    case SaveError::readOnly: return "The file is read-only.";
+    case SaveError::diskReadOnly: return "The disk is read-only.";
+    case SaveError::folderHasName: return "A folder has that name.";
     case SaveError::diskFull: return "No space left on device.";
     case SaveError::pathTooLong: return "The path is longer than 259 characters.";
+    case SaveError::nameTooLong: return "The file name is too long.";
     case SaveError::writeFailed: return "The file could not be written.";
   }
   return "The file could not be written.";

@@ -16,9 +16,13 @@ enum class SaveError {
   noImage,        // the image could not be read back
   noWriter,       // no writer for that format
   folderMissing,
-  accessDenied,
+  accessDenied,   // the folder may not be written
+  readOnly,       // the file may not be written
+  diskReadOnly,   // the file system is mounted read-only
+  folderHasName,  // the target is a folder
   diskFull,
-  pathTooLong,
+  pathTooLong,    // the dialog's path is over 259 characters
+  nameTooLong,    // a name in the path is over the file system's limit
   writeFailed,    // any other failure of the file system
 };
 

@@ -3,6 +3,7 @@
 // and the resize decodes the file straight into the smaller size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -12,17 +13,20 @@ enum class PictureError {
   none,
   fileMissing,       // no such file or folder
   accessDenied,      // the file exists but may not be read
-  unreadable,        // a read error, or the name is a folder
+  notRegularFile,    // a folder, a FIFO, a socket or a device
+  unreadable,        // a read error
   notAPicture,       // no reader recognises the content
   badBitmap,         // starts with "BM" but the bitmap reader refused it
   bitmapHoldsJpegOrPng,  // a bitmap whose pixels are an embedded JPEG or PNG (for printers)
   unsupportedBitmap,     // a 64-bit bitmap, or an OS/2 one with Huffman or RLE24 compression
   badHeader,         // recognised, but the header is damaged or cut short
   badChecksum,       // a checksum shows the picture's data was altered
-  unsupportedTga,    // colour-mapped or greyscale TGA, or a pixel depth other than 16, 24, 32
+  unsupportedTga,    // colour-mapped or greyscale TGA
+  unsupportedTgaDepth,  // a true-colour TGA of a depth other than 15, 16, 24, 32 (bitsPerPixel)
   unsupportedJpeg,   // 12-bit or lossless JPEG, or an unknown colour space
   emptyPicture,      // a width or a height of zero
-  tooLarge,          // a side over 65535, or over 64 million pixels to be held whole
+  tooLarge,          // a side over 65535, over 256 million pixels, or over 64 million held whole
+  tooLargeToLoad,    // decoding would hold more memory than one picture may take (bytesNeeded)
   tooManyScans,      // a progressive JPEG with more than 100 scans
   outOfMemory,
 };
@@ -31,6 +35,8 @@ struct PictureStatus {
   PictureError error = PictureError::none;
   int width = 0;  // the picture's size as its header gives it, where known
   int height = 0;
+  int bitsPerPixel = 0;           // for unsupportedTgaDepth
+  std::uint64_t bytesNeeded = 0;  // for tooLargeToLoad
   bool ok() const { return error == PictureError::none; }
 };
 

@@ -3,6 +3,9 @@
 // loop takes one code per frame.
 #include "platform/windows.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -28,9 +31,18 @@ namespace {
 
 class PlatformWindow;
 
+// Another X client may destroy the main window without asking (xdotool windowclose); Qt would
+// go on drawing into nothing. The loss of the main window is taken as a close request.
+class WindowLossFilter final : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override;
+};
+
 struct WindowState {
   std::map<int, std::unique_ptr<PlatformWindow>> windows;
   std::deque<int> queuedEvents;
+  WindowLossFilter lossFilter;
+  bool watchingForLoss = false;
 };
 
 // Never destroyed: Qt objects must not outlive the application in static destructors at exit.
@@ -40,6 +52,22 @@ WindowState& state() {
 }
 
 void queueEvent(int code) { state().queuedEvents.push_back(code); }
+
+bool WindowLossFilter::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+  const QWidget* main = windowWidget(0);
+  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+  if (main && main->internalWinId() == destroyed->window) queueEvent(eventClose);
+  return false;
+}
+
+void watchForWindowLoss() {
+  if (state().watchingForLoss) return;
+  QCoreApplication::instance()->installNativeEventFilter(&state().lossFilter);
+  state().watchingForLoss = true;
+}
 
 // A window manager reports the frame a little after the expose; without one there is none.
 void waitForFrame(QWindow& window) {
@@ -140,6 +168,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->raise();
   window->activateWindow();
   state().windows[number] = std::move(window);
+  if (number == 0) watchForWindowLoss();
   return true;
 }
 

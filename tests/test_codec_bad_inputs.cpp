@@ -3,13 +3,20 @@
 // user sees, or loaded with black wherever the file held no data. The readers' own tests go deeper
 // into each class; this table is the one place that names them all.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/codecs/picture_store.h"
 #include "support/codec_testing.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,6 +29,7 @@ using testing_support::pngFromChunks;
 using testing_support::pngHeaderChunk;
 using testing_support::TgaLayout;
 using testing_support::zlibCompressed;
+namespace fs = std::filesystem;
 
 constexpr int slotSide = 32;
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -77,20 +85,34 @@ Bytes followedBy(Bytes bytes, const Bytes& more) {
   return bytes;
 }
 
-// A 32-bit picture 65535 x 16385 (4 bytes a pixel: over 2^32 bytes) whose first two rows are
-// white run-length packets; the rest of the data is missing.
-Bytes overflowingTga() {
-  Bytes bytes = withByte(withByte(tgaHeader(65535, 16385, true), 16, 32), 17, 0x28);
+// A 32-bit picture of `height` rows of 65535 whose first two rows are white run-length packets;
+// the rest of the data is missing.
+Bytes wideTga(int height) {
+  Bytes bytes = withByte(withByte(tgaHeader(65535, height, true), 16, 32), 17, 0x28);
   for (int left = 2 * 65535; left > 0; left -= 128)
     bytes.insert(bytes.end(), {static_cast<std::uint8_t>(0x80 | (std::min(left, 128) - 1)), 255, 255, 255, 0});
   return bytes;
 }
 
-// Target row 0 covers 16385 / 32 source rows, two of them white: 255 * 2 * 32 / 16385 rounds to 1.
+// Target row 0 covers height / 32 source rows, two of them white: 255 * 2 * 32 / 3906 rounds to 4,
+// 255 * 2 * 32 / 16000 to 1.
 std::vector<std::uint32_t> firstRowAt(std::uint32_t colour) {
   std::vector<std::uint32_t> column(slotSide, 0);
   column[0] = colour;
   return column;
+}
+
+// Each channel through 5 bits and widened back, as a 16-bit TGA holds it.
+std::vector<std::uint32_t> through555(std::vector<std::uint32_t> pixels) {
+  for (std::uint32_t& colour : pixels) {
+    std::uint32_t widened = 0;
+    for (int shift : {0, 8, 16}) {
+      const std::uint32_t five = (colour >> shift & 0xFF) >> 3;
+      widened |= (five << 3 | five >> 2) << shift;
+    }
+    colour = widened;
+  }
+  return pixels;
 }
 
 std::vector<Case> tgaCases() {
@@ -100,8 +122,15 @@ std::vector<Case> tgaCases() {
       {"TGA of width 0", withByte(good, 12, 0), refused(PictureError::emptyPicture, "The picture has no pixels.")},
       {"TGA of height 0", withByte(good, 14, 0), refused(PictureError::emptyPicture)},
       {"24-byte TGA declaring 65535 x 65535", followedBy(tgaHeader(65535, 65535, false), {1, 2, 3, 4, 5, 6}),
-       loadedAs(1, 1, {0})},
-      {"TGA of 65535 x 16385 x 4 bytes, over 32 bits", overflowingTga(), loadedAs(1, slotSide, firstRowAt(0x010101))},
+       refused(PictureError::tooLarge, "The picture is too large: 65535 x 65535 pixels.")},
+      {"TGA of 65535 x 16385 x 4 bytes, over 32 bits", wideTga(16385), refused(PictureError::tooLarge)},
+      {"TGA of 65535 x 3906: the most pixels a picture may have", wideTga(3906),
+       loadedAs(1, slotSide, firstRowAt(0x040404))},
+      {"TGA of depth 15", withByte(encodeTga(3, 2, picture3x2, {16, false, true, false, {}, 0}), 16, 15),
+       loadedAs(3, 2, through555(picture3x2))},
+      {"TGA of depth 8", withByte(good, 16, 8),
+       refused(PictureError::unsupportedTgaDepth,
+               "TGA pictures of 8 bits per pixel are not supported, only of 15, 16, 24 and 32.")},
       {"TGA run past the end of the picture", followedBy(tgaHeader(3, 2, true), {0x8F, 1, 2, 3}),
        loadedAs(3, 2, {a, a, a, a, a, a})},
       {"TGA raw packet past the end of the picture",
@@ -145,7 +174,10 @@ std::vector<Case> pngCases() {
       {"PNG of height 0", rgbPng(3, 0, rows), refused(PictureError::emptyPicture)},
       {"PNG declaring 65535 x 65535 with a tiny IDAT",
        rgbPng(65535, 65535, zlibCompressed(testing_support::plainPngRows(65535, {white, white}))),
-       loadedAs(1, 1, {0})},
+       refused(PictureError::tooLarge, "The picture is too large: 65535 x 65535 pixels.")},
+      {"PNG declaring 16000 x 16000 with a tiny IDAT",
+       rgbPng(16000, 16000, zlibCompressed(testing_support::plainPngRows(16000, {white, white}))),
+       loadedAs(1, slotSide, firstRowAt(0x010101))},
       {"PNG of 65536 x 1", rgbPng(65536, 1, rows),
        refused(PictureError::tooLarge, "The picture is too large: 65536 x 1 pixels.")},
       {"PNG with a CRC error in IHDR", withByte(rgbPng(3, 2, rows), 8 + 24, 0),
@@ -203,8 +235,69 @@ Bytes jpegOfHeight0() {
   return file;
 }
 
+// The frame header's size changed: the data that follows is the small picture's.
+Bytes declaringSize(Bytes file, int width, int height) {
+  for (std::size_t at = 2; at + 8 < file.size(); ++at)
+    if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) {
+      file[at + 5] = static_cast<std::uint8_t>(height >> 8), file[at + 6] = static_cast<std::uint8_t>(height);
+      file[at + 7] = static_cast<std::uint8_t>(width >> 8), file[at + 8] = static_cast<std::uint8_t>(width);
+      break;
+    }
+  return file;
+}
+
+// Where the first scan header ends, from the start of the bytes given.
+std::size_t scanDataAt(const Bytes& file) {
+  for (std::size_t at = 0; at + 3 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  return file.size();
+}
+
+// 16000 x 16000 with a restart after every MCU, one data byte, then a marker: libjpeg
+// resynchronises at each restart and decoded 4 million grey MCUs.
+Bytes stuckMarkerJpeg() {
+  testing_support::JpegLayout layout;
+  layout.width = layout.height = 8;
+  layout.restartRows = 1;
+  Bytes file = declaringSize(testing_support::encodeJpeg(layout, flatColour), 16000, 16000);
+  file.resize(scanDataAt(file) + 1);
+  return followedBy(file, {0xFF, 0xC4});
+}
+
+// One sequential scan for each component, cut inside the second: no pixel has all three.
+Bytes multiScanCutInTheSecond() {
+  testing_support::JpegLayout layout;
+  layout.width = 8;
+  layout.height = 16;
+  for (int component = 0; component < 3; ++component) {
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = 1;
+    scan.component_index[0] = component;
+    scan.Se = 63;
+    layout.scans.push_back(scan);
+  }
+  const Bytes file = testing_support::encodeJpeg(layout, flatColour);
+  const std::size_t first = scanDataAt(file);
+  const std::size_t second = first + scanDataAt(Bytes(file.begin() + first, file.end()));
+  return Bytes(file.begin(), file.begin() + second + 1);
+}
+
+Bytes smallProgressiveDeclaring(int side) {
+  testing_support::JpegLayout layout;
+  layout.width = 24;
+  layout.height = 16;
+  layout.progressive = true;
+  return declaringSize(testing_support::encodeJpeg(layout, flatColour), side, side);
+}
+
 std::vector<Case> jpegCases() {
   return {
+      {"JPEG of 16000 x 16000 whose data is stuck at a marker", stuckMarkerJpeg(), loadedAs(1, 1, {0})},
+      {"multi-scan JPEG cut in its second scan", multiScanCutInTheSecond(), loadedAs(1, 1, {0})},
+      {"progressive JPEG of 1 KB declaring 8000 x 8000", smallProgressiveDeclaring(8000),
+       refused(PictureError::tooLargeToLoad,
+               "The picture is too large to load: its 8000 x 8000 pixels would take 367 MiB to decode, more than "
+               "the 256 MiB allowed.")},
       {"JPEG of height 0", jpegOfHeight0(), refused(PictureError::emptyPicture)},
       {"progressive JPEG with thousands of scans", thousandsOfScans(),
        refused(PictureError::tooManyScans, "The JPEG picture has more than 100 scans.")},
@@ -308,6 +401,27 @@ class BadInputs : public testing::Test {
     }
   }
 };
+
+// What may be typed into the open dialog but is no file: refused at once, without waiting for a
+// writer to the FIFO or reading the endless device.
+TEST_F(BadInputs, NamesThatAreNoRegularFile) {
+  testing_support::TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (folder / "socket").c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_directory(folder / "folder.png");
+  for (const fs::path& path : {folder / "fifo", folder / "socket", fs::path("/dev/zero"), folder / "folder.png"}) {
+    SCOPED_TRACE(path);
+    const PictureStatus status = platform::loadPicture(0, path.string());
+    EXPECT_EQ(status.error, PictureError::notRegularFile);
+    EXPECT_EQ(platform::describePictureError(status), "This is not a regular file.");
+    EXPECT_EQ(platform::pictureForDrawing(0), nullptr);
+  }
+  close(listening);
+}
 
 TEST_F(BadInputs, TgaFiles) {
   for (const Case& testCase : tgaCases()) check(testCase);

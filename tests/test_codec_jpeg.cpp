@@ -213,8 +213,17 @@ bool rowEquals(const CollectingSink& a, const CollectingSink& b, int y) {
   return std::equal(a.rgb.begin() + y * rowBytes, a.rgb.begin() + (y + 1) * rowBytes, b.rgb.begin() + y * rowBytes);
 }
 
-// Every prefix is refused, or loads as the whole picture's first rows, exactly, and black below
-// them from an iMCU row boundary (8 rows at 4:4:4) on; libjpeg alone would pad with grey.
+// The first scan header's end: everything a decoder needs before the pixel data.
+std::size_t scanDataAt(const Bytes& file) {
+  for (std::size_t at = 2; at + 3 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  ADD_FAILURE() << "no scan";
+  return 0;
+}
+
+// Every prefix that ends before the pixel data is refused; every other loads as the whole
+// picture's first rows, exactly, and black below them from an iMCU row boundary (8 rows at 4:4:4)
+// on, all black when not one row is whole; libjpeg alone would pad with grey.
 TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
   const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
   const Bytes whole = encodeJpeg(layout, pixelColours);
@@ -226,13 +235,14 @@ TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
     SCOPED_TRACE(testing::Message() << length << " of " << whole.size() << " bytes");
     Decoded out;
     decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + length), out);
+    const bool holdsPixelData = length > scanDataAt(whole);
     if (!out.header.ok() || !out.status.ok()) {
       EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, PictureError::badHeader);
-      EXPECT_EQ(lastRows, 0);
+      EXPECT_FALSE(holdsPixelData);
       continue;
     }
+    EXPECT_TRUE(holdsPixelData);
     const int rows = out.sink.rowsDelivered;
-    EXPECT_GT(rows, 0);
     EXPECT_TRUE(rows % 8 == 0 || rows == 37) << rows;
     for (int y = 0; y < 37; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
     EXPECT_GE(rows, lastRows);
@@ -248,14 +258,6 @@ bool hasUniformGreyRow(const CollectingSink& sink) {
     if (grey) return true;
   }
   return false;
-}
-
-// The first scan header's end: everything a decoder needs before the pixel data.
-std::size_t scanDataAt(const Bytes& file) {
-  for (std::size_t at = 2; at + 3 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
-  ADD_FAILURE() << "no scan";
-  return 0;
 }
 
 // A marker inside the scan data ends it there (found by fuzzing: libjpeg filled the rest, 35000
@@ -391,11 +393,21 @@ Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
   return bytes;
 }
 
+Bytes followedBy(Bytes bytes, std::initializer_list<std::uint8_t> more) {
+  bytes.insert(bytes.end(), more);
+  return bytes;
+}
+
 TEST(JpegReader, RefusesHeadersItCannotRead) {
   const JpegLayout sequential{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
   const JpegLayout progressive{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, true, {}, 90};
   const Bytes good = encodeJpeg(sequential, pixelColours);
   const Bytes goodProgressive = encodeJpeg(progressive, pixelColours);
+  const JpegLayout progressive420{19, 37, JCS_RGB, 3, JCS_YCbCr, true, false, true, {}, 90};
+  const Bytes good420 = encodeJpeg(progressive420, pixelColours);
+  const auto sized = [](const Bytes& file, std::uint32_t width, std::uint32_t height) {
+    return withFrameValue(withFrameValue(file, 1, 2, height), 3, 2, width);
+  };
   const std::size_t sof = frameHeaderAt(good) - 4;
   const JpegLayout twoComponents{19, 37, JCS_UNKNOWN, 2, JCS_UNKNOWN, true, true, false, {}, 90};
   struct Case {
@@ -417,6 +429,14 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
        withFrameValue(withFrameValue(goodProgressive, 1, 2, 8000), 3, 2, 8001), PictureError::tooLarge, 8001, 8000},
       {"sequential, 8001 x 8000", withFrameValue(withFrameValue(good, 1, 2, 8000), 3, 2, 8001), PictureError::none,
        8001, 8000},
+      {"progressive, 8000 x 8000 at 4:4:4: 366 MiB of coefficients", sized(goodProgressive, 8000, 8000),
+       PictureError::tooLargeToLoad, 8000, 8000},
+      {"progressive, 8000 x 8000 at 4:2:0: 183 MiB", sized(good420, 8000, 8000), PictureError::none, 8000, 8000},
+      {"progressive, 6688 x 6688 at 4:4:4: just under 256 MiB", sized(goodProgressive, 6688, 6688), PictureError::none, 6688, 6688},
+      {"progressive, 6689 x 6688 at 4:4:4", sized(goodProgressive, 6689, 6688), PictureError::tooLargeToLoad, 6689, 6688},
+      {"sequential, 16000 x 16000", sized(good, 16000, 16000), PictureError::none, 16000, 16000},
+      {"sequential, 16001 x 16000: over 256 million pixels", sized(good, 16001, 16000), PictureError::tooLarge,
+       16001, 16000},
       {"no frame header", withByte(good, sof + 1, 0xE5), PictureError::badHeader, 0, 0},
       {"cut inside the tables", Bytes(good.begin(), good.begin() + 100), PictureError::badHeader, 0, 0},
       {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::badHeader,
@@ -437,17 +457,129 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
   }
 }
 
-// Right after the scan header there is only an end marker: libjpeg would make a grey picture.
-TEST(JpegReader, RefusesAFileWithoutPixelData) {
+// A scan header cut short, or followed at once by nothing or by a marker: no pixel at all, where
+// libjpeg would make a grey picture.
+TEST(JpegReader, RefusesAScanWithoutPixelData) {
   const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
   const Bytes good = encodeJpeg(layout, pixelColours);
-  Bytes noData(good.begin(), good.begin() + scanDataAt(good));
-  noData.insert(noData.end(), {0xFF, 0xD9});
-  Decoded out;
-  decodeBytes(jpegReader, noData, out);
-  ASSERT_TRUE(out.header.ok());
-  EXPECT_EQ(out.status.error, PictureError::badHeader);
-  EXPECT_EQ(out.sink.rowsDelivered, 0);
+  const Bytes header(good.begin(), good.begin() + scanDataAt(good));
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {"an end marker", followedBy(header, {0xFF, 0xD9})},
+      {"a table marker", followedBy(header, {0xFF, 0xC4, 0x00, 0x02})},
+      {"the scan header cut short", Bytes(header.begin(), header.end() - 3)},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(jpegReader, testCase.bytes, out);
+    EXPECT_EQ(out.header.error, PictureError::badHeader);
+  }
+}
+
+// 8 x 8 at 4:4:4 with a restart marker after every MCU, its frame header declaring 16000 x 16000,
+// then one byte of data and a marker: the data has ended in the first MCU. libjpeg resynchronises
+// at each restart and would decode 4 million grey MCUs, which took seconds.
+Bytes stuckMarkerJpeg() {
+  JpegLayout layout{8, 8, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  layout.restartRows = 1;
+  Bytes file = withFrameValue(withFrameValue(encodeJpeg(layout, blockColours), 1, 2, 16000), 3, 2, 16000);
+  file.resize(scanDataAt(file) + 1);
+  return followedBy(file, {0xFF, 0xC4});
+}
+
+// Where a scan's data ends at a marker that is not a restart (or at the end of the file), every
+// row from there on is black and nothing more is decoded, whether or not the scan has restarts.
+TEST(JpegReader, ScanDataThatEndsAtAMarkerIsBlackFromThere) {
+  JpegLayout layout{19, 64, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
+  layout.restartRows = 1;
+  const Bytes whole = encodeJpeg(layout, pixelColours);
+  Decoded full;
+  decodeBytes(jpegReader, whole, full);
+  const Bytes half(whole.begin(), whole.begin() + (scanDataAt(whole) + whole.size()) / 2);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int rowsAtMost;
+  };
+  const Case cases[] = {
+      {"cut in half, with restarts", half, 56},
+      {"cut in half, then two marker bytes", followedBy(half, {0xFF, 0xC4}), 56},
+      {"cut in half, then an end marker", followedBy(half, {0xFF, 0xD9}), 56},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(jpegReader, testCase.bytes, out);
+    ASSERT_TRUE(out.status.ok());
+    const int rows = out.sink.rowsDelivered;
+    EXPECT_GE(rows, 8);
+    EXPECT_LE(rows, testCase.rowsAtMost);
+    EXPECT_EQ(rows % 8, 0);
+    for (int y = 0; y < 64; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
+  }
+  Decoded stuck;
+  decodeBytes(jpegReader, stuckMarkerJpeg(), stuck, {32, 32});
+  ASSERT_TRUE(stuck.status.ok());
+  EXPECT_EQ(stuck.sink.width, 2000);
+  EXPECT_EQ(stuck.sink.rowsDelivered, 0);
+}
+
+jpeg_scan_info sequentialScan(std::initializer_list<int> components) {
+  jpeg_scan_info scan{};
+  scan.comps_in_scan = static_cast<int>(components.size());
+  std::copy(components.begin(), components.end(), scan.component_index);
+  scan.Se = 63;
+  return scan;
+}
+
+// Where the n-th scan's data starts and ends (n from 1).
+std::pair<std::size_t, std::size_t> scanData(const Bytes& file, int n) {
+  std::size_t start = 0;
+  for (std::size_t at = 2; at + 1 < file.size(); ++at) {
+    if (file[at] != 0xFF || file[at + 1] == 0 || (file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7)) continue;
+    if (start) return {start, at};
+    if (file[at + 1] == 0xDA && at + 3 < file.size() && --n == 0) start = at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  }
+  ADD_FAILURE() << "too few scans";
+  return {0, 0};
+}
+
+// A sequential file with one scan per component is no progressive file: a scan cut short leaves
+// its component undecoded from the cut on, and a pixel is delivered only with all its components.
+TEST(JpegReader, MultiScanSequentialFileCutInALaterScanIsBlackWhereAComponentIsMissing) {
+  struct Case {
+    const char* name;
+    std::vector<jpeg_scan_info> scans;
+    int cutScan;   // cut halfway through this scan's data
+    bool topRows;  // whether the rows above the cut have every component
+  };
+  const Case cases[] = {
+      {"Y, Cb, Cr; cut in Cb", {sequentialScan({0}), sequentialScan({1}), sequentialScan({2})}, 2, false},
+      {"Y and Cb, then Cr; cut in Cr", {sequentialScan({0, 1}), sequentialScan({2})}, 2, true},
+      {"Y, Cb, Cr; cut in Cr", {sequentialScan({0}), sequentialScan({1}), sequentialScan({2})}, 3, true},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const JpegLayout layout{16, 64, JCS_RGB, 3, JCS_YCbCr, true, true, false, testCase.scans, 90};
+    const Bytes whole = encodeJpeg(layout, pixelColours);
+    Decoded full, out;
+    decodeBytes(jpegReader, whole, full);
+    const auto [start, end] = scanData(whole, testCase.cutScan);
+    decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + (start + end) / 2), out);
+    ASSERT_TRUE(out.status.ok());
+    const int rows = out.sink.rowsDelivered;
+    if (testCase.topRows) {
+      EXPECT_GE(rows, 8);
+      EXPECT_LT(rows, 64);
+    } else {
+      EXPECT_EQ(rows, 0);
+    }
+    for (int y = 0; y < 64; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
+  }
 }
 
 bool recognised(const Bytes& bytes) {

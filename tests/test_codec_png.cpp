@@ -275,7 +275,10 @@ TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
       {"65535 x 65535 interlaced", 65535, 65535, true, PictureError::tooLarge},
       {"8001 x 8000 interlaced: over 64 million pixels held whole", 8001, 8000, true, PictureError::tooLarge},
       {"8000 x 8000 interlaced", 8000, 8000, true, PictureError::none},
-      {"65535 x 65535", 65535, 65535, false, PictureError::none},
+      {"65535 x 3906", 65535, 3906, false, PictureError::none},
+      {"16000 x 16000", 16000, 16000, false, PictureError::none},
+      {"16001 x 16000: over 256 million pixels", 16001, 16000, false, PictureError::tooLarge},
+      {"65535 x 65535", 65535, 65535, false, PictureError::tooLarge},
   };
   const Bytes data = pngChunk("IDAT", zlibCompressed(plainPngRows(1, {0x123456})));
   for (const Case& testCase : cases) {
@@ -308,10 +311,10 @@ class RowCheckingSink : public platform::PictureSink {
   }
 };
 
-// The header promises 65535 rows, the data holds two: those two arrive, the rest stays black in
-// the sink, and the reader holds no more than a row.
+// The header promises 3906 rows of 65535, the data holds two: those two arrive, the rest stays
+// black in the sink, and the reader holds no more than a row.
 TEST(PngReader, DecodesAHugeDeclaredSizeWithATinyIdatRowByRow) {
-  testing_support::TempFile file(pngFromChunks({pngHeaderChunk(65535, 65535, false),
+  testing_support::TempFile file(pngFromChunks({pngHeaderChunk(65535, 3906, false),
                                                 pngChunk("IDAT", zlibCompressed(plainPngRows(65535, {0x3322FF, 0x3322FF}))),
                                                 pngChunk("IEND", {})}));
   platform::PictureFile picture;

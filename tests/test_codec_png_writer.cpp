@@ -1,22 +1,38 @@
 // The strip file writer: the exact chunk layout and compressed data, checked byte by byte and by
-// independent readers, and failures (full disk, missing folder, read-only folder) that must leave
-// an existing file as it was and no temporary file behind.
+// independent readers; failures (full disk, missing folder, read-only folder, disk or file) that
+// must leave an existing file as it was and no temporary file behind; links written through, the
+// permissions a replaced file keeps, and a save killed part way.
+#include <fcntl.h>
 #include <png.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "platform/codecs/png_writer.h"
 #include "support/codec_testing.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace {
 
 using testing_support::Bytes;
+using testing_support::handToUnprivileged;
 using testing_support::readFileBytes;
+using testing_support::runningAsRoot;
+using testing_support::runUnprivileged;
+using testing_support::secondGroup;
+using testing_support::unprivilegedGroup;
+using testing_support::unprivilegedUser;
 using testing_support::TempFolder;
 using testing_support::writeFile;
 using Names = std::vector<std::string>;
@@ -216,21 +232,36 @@ INSTANTIATE_TEST_SUITE_P(Strips, PngLayout,
                                            LayoutCase{"black", blackStrip, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PngWriter, ReplacesAnExistingFileAndKeepsTheUsualPermissions) {
+fs::perms modeOf(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+bool isStripFile(const fs::path& path) {
+  const Bytes written = readFileBytes(path);
+  return written.size() > 8 && written[1] == 'P' && readChunks(written).size() >= 3;
+}
+
+TEST(PngWriter, ReplacesAnExistingFile) {
   TempFolder folder;
   fs::path target = folder.path() / "bar.png";
   writeFile(target, Bytes(50000, 0xAB));
   Bytes rgb = gradientStrip();
-  mode_t mask = umask(022);
   ASSERT_EQ(platform::writePngFile(target.string(), rgb.data(), width, height), platform::SaveError::none);
-  umask(mask);
-  Bytes written = readFileBytes(target);
-  ASSERT_GT(written.size(), 8u);
-  EXPECT_EQ(written[1], 'P');
-  EXPECT_LT(written.size(), 50000u);
-  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(isStripFile(target));
+  EXPECT_LT(readFileBytes(target).size(), 50000u);
   EXPECT_EQ(folder.names(), Names{"bar.png"});
+}
+
+// A new file gets 0666 less the umask, as any program's new file does.
+TEST(PngWriter, NewFileFollowsTheUmask) {
+  for (mode_t mask : {022, 027, 077, 002}) {
+    SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+    TempFolder folder;
+    Bytes rgb = gradientStrip();
+    const mode_t previous = umask(mask);
+    const platform::SaveError error = platform::writePngFile((folder / "new.png").string(), rgb.data(), width, height);
+    umask(previous);
+    ASSERT_EQ(error, platform::SaveError::none);
+    EXPECT_EQ(modeOf(folder / "new.png"), static_cast<fs::perms>(0666 & ~mask));
+  }
 }
 
 // A name without a folder lands in the current folder.
@@ -329,11 +360,15 @@ bool removeFolder(TempFolder& folder, fs::path& writeFolder, std::string&) {
   return true;
 }
 
+// As root a read-only tmpfs, else a folder the user may not write.
 bool makeReadOnly(TempFolder& folder, fs::path& writeFolder, std::string& whySkipped) {
   whySkipped = "could not make a read-only folder";
   writeFolder = folder.path();
   return folder.makeReadOnly([&] { writeFile(folder / "strip.png", oldFile); });
 }
+
+const platform::SaveError readOnlyFolderError =
+    runningAsRoot() ? platform::SaveError::diskReadOnly : platform::SaveError::accessDenied;
 
 class FileSystemFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -357,7 +392,7 @@ TEST_P(FileSystemFailure, ReportsTheCauseAndLeavesTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, FileSystemFailure,
                          ::testing::Values(FailureCase{"fullDisk", fillDisk, platform::SaveError::diskFull},
                                            FailureCase{"folderRemoved", removeFolder, platform::SaveError::folderMissing},
-                                           FailureCase{"readOnly", makeReadOnly, platform::SaveError::accessDenied}),
+                                           FailureCase{"readOnly", makeReadOnly, readOnlyFolderError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriter, TargetThatIsAFolderIsRefusedAndKept) {
@@ -365,7 +400,7 @@ TEST(PngWriter, TargetThatIsAFolderIsRefusedAndKept) {
   fs::create_directory(folder.path() / "strip.png");
   Bytes rgb = gradientStrip();
   EXPECT_EQ(platform::writePngFile((folder.path() / "strip.png").string(), rgb.data(), width, height),
-            platform::SaveError::writeFailed);
+            platform::SaveError::folderHasName);
   EXPECT_TRUE(fs::is_directory(folder.path() / "strip.png"));
   EXPECT_EQ(folder.names(), Names{"strip.png"});
 }
@@ -377,12 +412,274 @@ TEST(PngWriter, EmptyPictureIsRefusedWithoutAFile) {
   EXPECT_TRUE(folder.names().empty());
 }
 
-TEST(PngWriter, NameLongerThanTheSystemAllowsIsPathTooLong) {
+TEST(PngWriter, NameLongerThanTheFileSystemAllowsIsNameTooLong) {
   TempFolder folder;
   Bytes rgb = gradientStrip();
-  EXPECT_EQ(platform::writePngFile((folder.path() / std::string(300, 'n')).string(), rgb.data(), width, height),
-            platform::SaveError::pathTooLong);
+  EXPECT_EQ(platform::writePngFile((folder.path() / std::string(256, 'n')).string(), rgb.data(), width, height),
+            platform::SaveError::nameTooLong);
   EXPECT_TRUE(folder.names().empty());
+}
+
+// --- Protected and linked targets -------------------------------------------------------------
+
+// The folder and its files as the unprivileged user's own; the save runs as that user.
+int saveAsUnprivileged(const fs::path& target) {
+  return runUnprivileged([&] {
+    const Bytes rgb = gradientStrip();
+    return static_cast<int>(platform::writePngFile(target.string(), rgb.data(), width, height));
+  });
+}
+
+// What a plain open for writing would refuse: a file without write permission for the user,
+// whatever the folder allows. It is left as it was.
+TEST(ProtectedTarget, FileTheUserMayNotWriteIsReadOnly) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool ownedByUser;
+  };
+  const Case cases[] = {{"0444, the user's own", 0444, true}, {"0644, another user's", 0644, false}};
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    if (!testCase.ownedByUser && !runningAsRoot()) GTEST_SKIP() << "giving a file to another user needs root";
+    TempFolder folder;
+    writeFile(folder / "strip.png", oldFile);
+    handToUnprivileged(folder.path());
+    if (!testCase.ownedByUser) {
+      ASSERT_EQ(chown((folder / "strip.png").c_str(), 0, 0), 0);
+    }
+    fs::permissions(folder / "strip.png", static_cast<fs::perms>(testCase.mode));
+    EXPECT_EQ(saveAsUnprivileged(folder / "strip.png"), static_cast<int>(platform::SaveError::readOnly));
+    EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
+    EXPECT_EQ(modeOf(folder / "strip.png"), static_cast<fs::perms>(testCase.mode));
+    EXPECT_EQ(folder.names(), Names{"strip.png"});
+  }
+}
+
+// A replaced skin keeps who may read it: a private skin stays private.
+TEST(ProtectedTarget, ReplacedFileKeepsItsPermissionBits) {
+  for (mode_t mode : {0600, 0640, 0664, 0755, 0604}) {
+    SCOPED_TRACE(testing::Message() << std::oct << mode);
+    TempFolder folder;
+    writeFile(folder / "strip.png", oldFile);
+    handToUnprivileged(folder.path());
+    fs::permissions(folder / "strip.png", static_cast<fs::perms>(mode));
+    ASSERT_EQ(saveAsUnprivileged(folder / "strip.png"), static_cast<int>(platform::SaveError::none));
+    EXPECT_TRUE(isStripFile(folder / "strip.png"));
+    EXPECT_EQ(modeOf(folder / "strip.png"), static_cast<fs::perms>(mode));
+  }
+}
+
+// The old group where the user belongs to it; else the user's own, as for a new file.
+TEST(ProtectedTarget, ReplacedFileKeepsItsGroupWhereTheUserMaySetIt) {
+  if (!runningAsRoot()) GTEST_SKIP() << "a user in two chosen groups needs root to make";
+  struct Case {
+    gid_t oldGroup, expected;
+  };
+  for (const Case& testCase : {Case{secondGroup, secondGroup}, Case{0, unprivilegedGroup}}) {
+    SCOPED_TRACE(testing::Message() << "group " << testCase.oldGroup);
+    TempFolder folder;
+    writeFile(folder / "strip.png", oldFile);
+    handToUnprivileged(folder.path());
+    ASSERT_EQ(chown((folder / "strip.png").c_str(), unprivilegedUser, testCase.oldGroup), 0);
+    fs::permissions(folder / "strip.png", static_cast<fs::perms>(0660));
+    ASSERT_EQ(saveAsUnprivileged(folder / "strip.png"), static_cast<int>(platform::SaveError::none));
+    struct stat info {};
+    ASSERT_EQ(stat((folder / "strip.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, testCase.expected);
+    EXPECT_EQ(info.st_uid, unprivilegedUser);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+  }
+}
+
+TEST(ProtectedTarget, ReadOnlyDiskIsSaidSo) {
+  TempFolder folder;
+  if (!runningAsRoot()) GTEST_SKIP() << "mounting a read-only tmpfs needs root";
+  ASSERT_TRUE(folder.makeReadOnly([&] { writeFile(folder / "strip.png", oldFile); }));
+  Bytes rgb = gradientStrip();
+  EXPECT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height),
+            platform::SaveError::diskReadOnly);
+  EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
+}
+
+// Each case makes the links in "links/" and the files they lead to in "files/"; the save goes to
+// links/strip.png and must land in `written`, relative to the temporary folder.
+struct LinkCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> links;  // link, what it holds
+  const char* written;
+  bool oldFileThere;
+};
+void PrintTo(const LinkCase& link, std::ostream* out) { *out << link.name; }
+
+class LinkedTarget : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkedTarget, IsWrittenThroughAndStaysALink) {
+  TempFolder folder;
+  fs::create_directory(folder / "links");
+  fs::create_directory(folder / "files");
+  if (GetParam().oldFileThere) writeFile(folder / GetParam().written, oldFile);
+  for (const auto& [link, destination] : GetParam().links) {
+    const std::string held = std::string(destination).starts_with("/") ? (folder.path().string() + destination) : destination;
+    fs::create_symlink(held, folder / link);
+  }
+  Bytes rgb = gradientStrip();
+  ASSERT_EQ(platform::writePngFile((folder / "links/strip.png").string(), rgb.data(), width, height),
+            platform::SaveError::none);
+  for (const auto& [link, destination] : GetParam().links) EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+  EXPECT_TRUE(isStripFile(folder / GetParam().written));
+  Names files = TempFolder::namesIn(folder / "files");
+  Names links = TempFolder::namesIn(folder / "links");
+  for (const std::string& name : files) EXPECT_FALSE(name.starts_with(".vantrel-save")) << name;
+  for (const std::string& name : links) EXPECT_FALSE(name.starts_with(".vantrel-save")) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkedTarget,
+    ::testing::Values(LinkCase{"relative", {{"links/strip.png", "../files/skin.png"}}, "files/skin.png", true},
+                      LinkCase{"absolute", {{"links/strip.png", "/files/skin.png"}}, "files/skin.png", true},
+                      LinkCase{"sameFolder", {{"links/strip.png", "other.png"}}, "links/other.png", true},
+                      LinkCase{"chainOfTwo",
+                               {{"links/strip.png", "../files/middle.png"}, {"files/middle.png", "skin.png"}},
+                               "files/skin.png", true},
+                      LinkCase{"dangling", {{"links/strip.png", "../files/new.png"}}, "files/new.png", false},
+                      LinkCase{"danglingChain",
+                               {{"links/strip.png", "/files/middle.png"}, {"files/middle.png", "/files/new.png"}},
+                               "files/new.png", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngWriter, LinkIntoAMissingFolderIsFolderMissing) {
+  TempFolder folder;
+  fs::create_symlink(folder / "gone/skin.png", folder / "strip.png");
+  Bytes rgb = gradientStrip();
+  EXPECT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height),
+            platform::SaveError::folderMissing);
+  EXPECT_EQ(folder.names(), Names{"strip.png"});
+}
+
+TEST(PngWriter, LinkReplacedFileKeepsTheDestinationsBits) {
+  TempFolder folder;
+  writeFile(folder / "skin.png", oldFile);
+  fs::permissions(folder / "skin.png", static_cast<fs::perms>(0600));
+  fs::create_symlink("skin.png", folder / "strip.png");
+  Bytes rgb = gradientStrip();
+  ASSERT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height), platform::SaveError::none);
+  EXPECT_EQ(modeOf(folder / "skin.png"), static_cast<fs::perms>(0600));
+}
+
+// --- The temporary file -----------------------------------------------------------------------
+
+// What the folder holds while the file is being written.
+fs::path watchedFolder;
+Names namesWhileWriting;
+ssize_t writeAndLook(int fd, const void* data, std::size_t size) {
+  if (namesWhileWriting.empty()) namesWhileWriting = TempFolder::namesIn(watchedFolder);
+  return ::write(fd, data, size);
+}
+
+bool folderAllowsUnnamedFiles(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd >= 0) close(fd);
+  return fd >= 0;
+}
+
+// Where the file system allows it, the file being written has no name: a program killed then
+// leaves nothing. Otherwise a named temporary file does the same work.
+TEST_F(WriteShim, TheFileBeingWrittenHasNoNameWhereTheFileSystemAllows) {
+  TempFolder folder;
+  if (!folderAllowsUnnamedFiles(folder.path())) GTEST_SKIP() << "this file system has no O_TMPFILE";
+  for (bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    writeFile(folder / "strip.png", oldFile);
+    platform::useUnnamedTemporaryForTesting(unnamed);
+    platform::useWriteFunctionForTesting(writeAndLook);
+    watchedFolder = folder.path();
+    namesWhileWriting.clear();
+    Bytes rgb = noisyStrip();
+    ASSERT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height), platform::SaveError::none);
+    platform::useUnnamedTemporaryForTesting(true);
+    EXPECT_EQ(namesWhileWriting.size(), unnamed ? 1u : 2u);
+    EXPECT_EQ(namesWhileWriting.back(), "strip.png");
+    EXPECT_EQ(folder.names(), Names{"strip.png"});
+    EXPECT_TRUE(isStripFile(folder / "strip.png"));
+  }
+}
+
+// The same full disk at every byte with a named temporary file.
+TEST_F(WriteShim, FullDiskAtAnyByteLeavesTheOldFileWithANamedTemporary) {
+  TempFolder folder;
+  fs::path target = folder.path() / "strip.png";
+  Bytes rgb = noisyStrip();
+  platform::useUnnamedTemporaryForTesting(false);
+  ASSERT_EQ(platform::writePngFile(target.string(), rgb.data(), width, height), platform::SaveError::none);
+  std::size_t fileSize = readFileBytes(target).size();
+  writeFile(target, oldFile);
+  platform::useWriteFunctionForTesting(writeUntilFull);
+  for (std::size_t allowed = 0; allowed < fileSize; allowed += allowed < 64 ? 7 : 1997) {
+    bytesAllowed = allowed;
+    EXPECT_EQ(platform::writePngFile(target.string(), rgb.data(), width, height), platform::SaveError::diskFull);
+    EXPECT_EQ(readFileBytes(target), oldFile) << allowed;
+    EXPECT_EQ(folder.names(), Names{"strip.png"}) << allowed;
+  }
+  platform::useUnnamedTemporaryForTesting(true);
+}
+
+// --- A save killed part way -------------------------------------------------------------------
+
+const char* const killedSaveTarget = "VANTREL_KILLED_SAVE_TARGET";
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The pid strace gives the line of the first fsync, or 0 before that line is written.
+pid_t pidAtFirstFsync(const fs::path& log) {
+  std::istringstream lines(readText(log));
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("fsync(") != std::string::npos) return static_cast<pid_t>(std::atoi(line.c_str()));
+  return 0;
+}
+
+// Gone, or a zombie: either way it runs no more.
+bool hasEnded(pid_t pid) {
+  const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t state = stat.rfind(") ");
+  return state == std::string::npos || stat[state + 2] == 'Z';
+}
+
+// This test runs itself again under strace, which holds the file's fsync for 20 s; the copy is
+// killed there, when the file is complete but not yet named. Nothing may be left in the folder.
+// strace keeps a process it holds stopped even after a SIGKILL (it dies when strace is gone).
+TEST(KilledSave, LeavesNothingBehind) {
+  if (const char* target = std::getenv(killedSaveTarget)) {
+    Bytes rgb = noisyStrip();
+    std::_Exit(static_cast<int>(platform::writePngFile(target, rgb.data(), width, height)));
+  }
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  TempFolder folder, logFolder;
+  if (!folderAllowsUnnamedFiles(folder.path())) GTEST_SKIP() << "this file system has no O_TMPFILE";
+  writeFile(folder / "strip.png", oldFile);
+  const std::string log = (logFolder / "strace.log").string(), self = fs::read_symlink("/proc/self/exe").string();
+  const std::string setting = std::string(killedSaveTarget) + "=" + (folder / "strip.png").string();
+  const char* argv[] = {"strace", "-f", "-o", log.c_str(), "-e", "trace=fsync", "-e", "inject=fsync:delay_enter=20s",
+                        self.c_str(), "--gtest_filter=KilledSave.LeavesNothingBehind", nullptr};
+  const char* envp[] = {setting.c_str(), nullptr};
+  pid_t strace = 0;
+  ASSERT_EQ(posix_spawnp(&strace, "strace", nullptr, nullptr, const_cast<char**>(argv), const_cast<char**>(envp)), 0);
+  pid_t saving = 0;
+  for (int tries = 0; tries < 200 && !(saving = pidAtFirstFsync(log)); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_GT(saving, 0) << "the save never reached its fsync:\n" << readText(log);
+  kill(saving, SIGKILL);
+  kill(strace, SIGKILL);
+  waitpid(strace, nullptr, 0);
+  for (int tries = 0; tries < 100 && !hasEnded(saving); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(hasEnded(saving));
+  EXPECT_EQ(folder.names(), Names{"strip.png"});
+  EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST(AreaScaler, RefusesSourcesWithoutPixelsOrTooLarge) {
                         {5, 0, PictureError::emptyPicture},
                         {-3, 5, PictureError::emptyPicture},
                         {65536, 1, PictureError::tooLarge},
-                        {1, 65536, PictureError::tooLarge}};
+                        {1, 65536, PictureError::tooLarge},
+                        {65535, 3907, PictureError::tooLarge}};
   for (const Case& c : cases) {
     AreaScaler scaler(32, 32);
     EXPECT_FALSE(scaler.begin(c.width, c.height)) << c.width << "x" << c.height;
@@ -189,14 +190,15 @@ TEST(AreaScaler, RefusesSourcesWithoutPixelsOrTooLarge) {
   }
 }
 
-// The largest sums: a full row of 255 over 65535 columns, weighed by a 65535-unit overlap, over a
-// total area of 65535 x 65535 (past 32 bits). Delivering only a few rows keeps this quick.
-TEST(AreaScaler, SidesOf65535DoNotOverflow) {
-  const int side = 65535;
-  const std::vector<std::uint8_t> white(static_cast<std::size_t>(side) * 3, 255);
+// The largest sums: a full row of 255 over 65535 columns, weighed by a 3906-unit overlap, over a
+// total area of 65535 x 3906 (the most pixels a picture may have; past 16 bits a side). Delivering
+// only a few rows keeps this quick.
+TEST(AreaScaler, TheLargestPictureDoesNotOverflow) {
+  const int width = 65535, side = 3906;
+  const std::vector<std::uint8_t> white(static_cast<std::size_t>(width) * 3, 255);
   AreaScaler scaler(1, side);
-  ASSERT_TRUE(scaler.begin(side, side));
-  const std::vector<int> delivered = {0, 40000, side - 1};
+  ASSERT_TRUE(scaler.begin(width, side));
+  const std::vector<int> delivered = {0, 2000, side - 1};
   for (int y : delivered) scaler.putRow(y, white.data());
   const StoredPicture result = scaler.result();
   for (int y = 0; y < side; ++y) {

@@ -133,7 +133,7 @@ TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
   const std::string folder = std::filesystem::path(file.path()).parent_path().string();
   EXPECT_EQ(platform::loadPicture(0, folder + "/missing.png").error, PictureError::fileMissing);
   EXPECT_EQ(platform::loadPicture(0, "").error, PictureError::fileMissing);
-  EXPECT_EQ(platform::loadPicture(0, folder).error, PictureError::unreadable);
+  EXPECT_EQ(platform::loadPicture(0, folder).error, PictureError::notRegularFile);
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   std::filesystem::permissions(file.path(), std::filesystem::perms::none);
   EXPECT_EQ(platform::loadPicture(0, file.path()).error, PictureError::accessDenied);
@@ -268,6 +268,7 @@ TEST(PictureErrors, EachKindHasItsOwnSentence) {
   const Case cases[] = {
       {PictureError::fileMissing, "The file does not exist."},
       {PictureError::accessDenied, "You do not have permission to read the file."},
+      {PictureError::notRegularFile, "This is not a regular file."},
       {PictureError::unreadable, "The file could not be read."},
       {PictureError::notAPicture, "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."},
       {PictureError::badBitmap,
@@ -282,9 +283,14 @@ TEST(PictureErrors, EachKindHasItsOwnSentence) {
   };
   for (const Case& testCase : cases)
     EXPECT_EQ(platform::describePictureError({testCase.error, 70000, 3}), testCase.sentence);
+  EXPECT_EQ(platform::describePictureError({PictureError::unsupportedTgaDepth, 3, 2, 8}),
+            "TGA pictures of 8 bits per pixel are not supported, only of 15, 16, 24 and 32.");
+  EXPECT_EQ(platform::describePictureError({PictureError::tooLargeToLoad, 8000, 8000, 0, 384000000}),
+            "The picture is too large to load: its 8000 x 8000 pixels would take 367 MiB to decode, more than the "
+            "256 MiB allowed.");
 }
 
-TEST(PictureSizes, SidesMustBeBetween1And65535AndHeldPicturesAtMost64MillionPixels) {
+TEST(PictureSizes, SidesMustBeBetween1And65535AndPicturesAtMost256MillionPixels64MillionHeld) {
   struct Case {
     std::uint64_t width, height;
     PictureError side, held;
@@ -298,6 +304,10 @@ TEST(PictureSizes, SidesMustBeBetween1And65535AndHeldPicturesAtMost64MillionPixe
       {5, 1ull << 40, PictureError::tooLarge, PictureError::tooLarge},
       {8000, 8000, PictureError::none, PictureError::none},
       {8001, 8000, PictureError::none, PictureError::tooLarge},
+      {16000, 16000, PictureError::none, PictureError::tooLarge},
+      {16001, 16000, PictureError::tooLarge, PictureError::tooLarge},
+      {65535, 3906, PictureError::none, PictureError::tooLarge},
+      {3907, 65535, PictureError::tooLarge, PictureError::tooLarge},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(platform::checkPictureSize(c.width, c.height).error, c.side)

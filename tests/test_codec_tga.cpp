@@ -39,7 +39,7 @@ std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink)
 
 std::vector<std::uint32_t> expectedAt(int bitsPerPixel, const std::vector<std::uint32_t>& pixels) {
   std::vector<std::uint32_t> expected = pixels;
-  if (bitsPerPixel == 16)
+  if (bitsPerPixel <= 16)
     for (std::uint32_t& colour : expected) colour = through555(colour);
   return expected;
 }
@@ -47,6 +47,13 @@ std::vector<std::uint32_t> expectedAt(int bitsPerPixel, const std::vector<std::u
 Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
   bytes[offset] = value;
   return bytes;
+}
+
+// Depth 15 is the 5-5-5 layout of depth 16 (the top bit unused), as many writers label it.
+Bytes encodeTgaAnyDepth(int width, int height, const std::vector<std::uint32_t>& pixels, TgaLayout layout) {
+  if (layout.bitsPerPixel != 15) return encodeTga(width, height, pixels, layout);
+  layout.bitsPerPixel = 16;
+  return withByte(encodeTga(width, height, pixels, layout), 16, 15);
 }
 
 bool recognised(const Bytes& bytes) {
@@ -57,7 +64,7 @@ bool recognised(const Bytes& bytes) {
 }
 
 TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
-  for (int bits : {16, 24, 32})
+  for (int bits : {15, 16, 24, 32})
     for (bool runLength : {false, true})
       for (bool top : {false, true})
         for (bool right : {false, true}) {
@@ -66,7 +73,7 @@ TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
                        << (top ? "top" : "bottom") << "-" << (right ? "right" : "left"));
           const TgaLayout layout{bits, runLength, top, right, {}, 0};
           Decoded out;
-          decodeBytes(tgaReader, encodeTga(3, 2, picture3x2, layout), out);
+          decodeBytes(tgaReader, encodeTgaAnyDepth(3, 2, picture3x2, layout), out);
           ASSERT_TRUE(out.header.ok());
           EXPECT_EQ(out.header.width, 3);
           EXPECT_EQ(out.header.height, 2);
@@ -179,8 +186,11 @@ TEST(TgaReader, RefusesHeadersItCannotRead) {
        PictureError::unsupportedTga},
       {"colour-mapped, run-length", withByte(withByte(withByte(good, 1, 1), 2, 9), 16, 8),
        PictureError::unsupportedTga},
-      {"8 bits per pixel", withByte(good, 16, 8), PictureError::unsupportedTga},
-      {"15 bits per pixel", withByte(good, 16, 15), PictureError::unsupportedTga},
+      {"8 bits per pixel", withByte(good, 16, 8), PictureError::unsupportedTgaDepth},
+      {"1 bit per pixel", withByte(good, 16, 1), PictureError::unsupportedTgaDepth},
+      {"48 bits per pixel", withByte(good, 16, 48), PictureError::unsupportedTgaDepth},
+      {"65535 x 65535: over 256 million pixels", withByte(withByte(withByte(withByte(good, 12, 255), 13, 255), 14, 255), 15, 255),
+       PictureError::tooLarge},
       {"width 0", withByte(good, 12, 0), PictureError::emptyPicture},
       {"height 0", withByte(good, 14, 0), PictureError::emptyPicture},
       {"an ID field longer than the file", withByte(good, 0, 255), PictureError::badHeader},

@@ -247,6 +247,21 @@ bool failEveryWrite(TempFolder& folder, fs::path& answer) {
   return true;
 }
 
+bool chooseAFolder(TempFolder& folder, fs::path& answer) {
+  answer = folder / "y";
+  fs::create_directory(folder / ("y" + suffix));
+  return true;
+}
+
+// 120 characters for the dialog's limit of 259, but 240 bytes: with the suffix one name is over
+// the file system's 255 bytes.
+bool chooseTooLongAName(TempFolder& folder, fs::path& answer) {
+  std::string name;
+  for (int i = 0; i < 120; ++i) name += "\xC3\xBC";  // u with diaeresis
+  answer = folder / name;
+  return true;
+}
+
 bool chooseTooLongAPath(TempFolder& folder, fs::path& answer) {
   answer = folder / std::string(260 - folder.path().string().size(), 'x');  // 261 characters
   return true;
@@ -277,7 +292,10 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFailure,
     ::testing::Values(FailureCase{"folderRemoved", removeFolder, "The folder does not exist."},
-                      FailureCase{"readOnly", makeReadOnly, "Permission denied."},
+                      FailureCase{"readOnly", makeReadOnly,
+                                  geteuid() == 0 ? "The disk is read-only." : "Permission denied."},
+                      FailureCase{"targetIsAFolder", chooseAFolder, "A folder has that name."},
+                      FailureCase{"nameTooLong", chooseTooLongAName, "The file name is too long."},
                       FailureCase{"fullDisk", fillDisk, "No space left on device."},
                       FailureCase{"everyWriteFails", failEveryWrite, "No space left on device."},
                       FailureCase{"pathTooLong", chooseTooLongAPath, "The path is longer than 259 characters."}),

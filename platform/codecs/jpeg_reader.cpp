@@ -1,10 +1,12 @@
 // The JPEG reader: libjpeg-turbo through the IJG API, fed from a large buffer, decoding at the
 // smallest DCT scale that still gives every target pixel 8 x 8 decoded pixels. Rows go straight
-// to the sink; rows for which the file held no data stay black (libjpeg would pad them grey).
-// Multi-scan files are walked marker by marker first, to count their scans and find where they
-// are cut. libjpeg reports errors by longjmp, caught only in runGuarded.
+// to the sink; rows for which the file held no data stay black (libjpeg would pad them grey), and
+// a row is delivered only when every component of it was decoded. Multi-scan files are walked
+// marker by marker first, to count their scans, find where they are cut and what their
+// coefficients would cost. libjpeg reports errors by longjmp, caught only in runGuarded.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -42,14 +44,10 @@ struct ScanLayout {
   int scans = 0;
   std::uint64_t usableLength = 0;  // up to the marker segment that the file cuts short, if any
   std::vector<AcScan> acScans;
+  std::vector<int> dcComponentIds;  // the components that have a first DC scan in the usable part
 };
 
-// Where the entropy-coded data ran out: the scan and the iMCU row the decoder was in.
-struct DataEnd {
-  bool reached = false;
-  int scan = 0;
-  JDIMENSION iMcuRow = 0;
-};
+constexpr JDIMENSION allRows = UINT_MAX;
 
 // Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated.
 struct JpegDecoding {
@@ -64,7 +62,9 @@ struct JpegDecoding {
   std::size_t skippedCount;
   JOCTET* inputBuffer;
   bool inputEnded;
-  DataEnd dataEnd;
+  // For each component, the iMCU rows its first DC scan held before its data ended, or allRows.
+  // The DC coefficients give every part of the picture; a later scan cut short lowers the quality.
+  JDIMENSION dcRows[MAX_COMPONENTS];
   JSAMPARRAY rows;       // rec_outbuf_height rows as libjpeg delivers them
   std::uint8_t* rgbRow;  // a CMYK row converted
   PictureSink* sink;
@@ -82,19 +82,32 @@ bool runGuarded(JpegDecoding& decoding, void (*step)(JpegDecoding&)) {
 [[noreturn]] void exitOnError(j_common_ptr info) { std::longjmp(decodingOf(info).jump, 1); }
 void stayQuiet(j_common_ptr) {}
 
+// The data of the scan being decoded has ended in its current iMCU row.
 void markDataEnd(JpegDecoding& decoding) {
-  if (decoding.dataEnd.reached) return;
-  decoding.dataEnd = {true, decoding.info.input_scan_number, decoding.info.input_iMCU_row};
+  const jpeg_decompress_struct& info = decoding.info;
+  if (info.progressive_mode && (info.Ss != 0 || info.Ah != 0)) return;  // not a first DC scan
+  for (int i = 0; i < info.comps_in_scan; ++i) {
+    JDIMENSION& rows = decoding.dcRows[info.cur_comp_info[i]->component_index];
+    rows = std::min(rows, info.input_iMCU_row);
+  }
 }
 
-// The Huffman decoders warn when they need bits past a marker: past the end marker, or past any
-// marker in a scan without restart markers to resume at, the scan's data has ended. The
-// arithmetic decoder gives no such warning, so for it the end of the file counts. Other warnings
-// are about damaged data, which is decoded as libjpeg can.
+bool isRestart(int marker) { return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7; }
+
+// A scan with restart markers resumes at the next one; libjpeg skips an invalid marker (below
+// SOF0) to look for it. Any other marker ends the scan's data.
+bool endsScanData(const jpeg_decompress_struct& info) {
+  const int marker = info.unread_marker;
+  return info.restart_interval == 0 || (marker >= 0xC0 && !isRestart(marker));
+}
+
+// The Huffman decoders warn when they need bits past a marker. The arithmetic decoder gives no
+// such warning, so for it the end of the file counts. Other warnings are about damaged data,
+// which is decoded as libjpeg can.
 void noteMessage(j_common_ptr info, int level) {
   JpegDecoding& decoding = decodingOf(info);
   if (level >= 0 || info->err->msg_code != JWRN_HIT_MARKER) return;
-  if (decoding.info.unread_marker == JPEG_EOI || decoding.info.restart_interval == 0) markDataEnd(decoding);
+  if (endsScanData(decoding.info)) markDataEnd(decoding);
 }
 
 void startInput(j_decompress_ptr) {}
@@ -175,6 +188,7 @@ class JpegSession {
     decoding.info.client_data = &decoding;
     decoding.file = file.file;
     decoding.inputLimit = file.size;
+    std::fill(std::begin(decoding.dcRows), std::end(decoding.dcRows), allRows);
     std::rewind(file.file);
   }
   ~JpegSession() { jpeg_destroy_decompress(&decoding.info); }
@@ -224,10 +238,33 @@ bool isHeldWhole(const jpeg_decompress_struct& info) {
   return info.progressive_mode || info.comps_in_scan < info.num_components;
 }
 
+std::uint64_t roundUp(std::uint64_t value, int multiple) {
+  const auto step = static_cast<std::uint64_t>(multiple);
+  return (value + step - 1) / step * step;
+}
+
+// 64 coefficients of 2 bytes for each block of each component, the blocks of a component rounded
+// up to whole MCUs, as libjpeg allocates them.
+std::uint64_t coefficientBytes(const jpeg_decompress_struct& info) {
+  std::uint64_t bytes = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    const std::uint64_t across = roundUp(component.width_in_blocks, component.h_samp_factor);
+    const std::uint64_t down = roundUp(component.height_in_blocks, component.v_samp_factor);
+    bytes += across * down * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 PictureStatus declaredStatus(const jpeg_decompress_struct& info) {
   if (!hasKnownColours(info)) return {PictureError::unsupportedJpeg};
-  if (isHeldWhole(info)) return checkHeldPictureSize(info.image_width, info.image_height);
-  return checkPictureSize(info.image_width, info.image_height);
+  if (!isHeldWhole(info)) return checkPictureSize(info.image_width, info.image_height);
+  PictureStatus status = checkHeldPictureSize(info.image_width, info.image_height);
+  if (status.ok() && coefficientBytes(info) > maxDecodeBytes) {
+    status.error = PictureError::tooLargeToLoad;
+    status.bytesNeeded = coefficientBytes(info);
+  }
+  return status;
 }
 
 // Reads the file from any offset through a buffer of its own.
@@ -288,24 +325,42 @@ int nextMarker(MarkerWalk& walk, std::uint64_t& markerAt) {
   return -1;
 }
 
-bool isStandalone(int marker) { return (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7) || marker == 0x01; }
+bool isStandalone(int marker) { return isRestart(marker) || marker == 0x01; }
 
-// Reads a scan header up to its spectral start: the component of an AC scan (which starts past 0
-// and has one component), else -1.
-int acScanComponent(MarkerWalk& walk) {
-  const int components = walk.next();
-  const int firstId = walk.next();
-  for (int i = 1; i < 2 * components; ++i) walk.next();
-  const bool ac = walk.next() > 0;
-  return components == 1 && ac ? firstId : -1;
+struct ScanHeader {
+  std::vector<int> componentIds;
+  int spectralStart = 0;
+  int successiveHigh = 0;  // 0 in the first scan of a coefficient
+};
+
+ScanHeader readScanHeader(MarkerWalk& walk) {
+  ScanHeader scan;
+  const int components = std::max(walk.next(), 0);
+  for (int i = 0; i < components; ++i) {
+    scan.componentIds.push_back(walk.next());
+    walk.next();  // the entropy tables
+  }
+  scan.spectralStart = walk.next();
+  walk.next();  // the spectral end
+  scan.successiveHigh = walk.next() >> 4;
+  return scan;
+}
+
+// A progressive AC scan starts past coefficient 0 and has one component. A sequential scan holds
+// all of its components' coefficients, whatever its header says of them (libjpeg ignores that).
+void addScan(const ScanHeader& scan, bool progressive, std::uint64_t markerAt, ScanLayout& layout) {
+  if (progressive && scan.spectralStart > 0 && scan.componentIds.size() == 1)
+    layout.acScans.push_back({{markerAt, layout.usableLength}, scan.componentIds[0]});
+  if (!progressive || (scan.spectralStart == 0 && scan.successiveHigh == 0))
+    layout.dcComponentIds.insert(layout.dcComponentIds.end(), scan.componentIds.begin(), scan.componentIds.end());
 }
 
 // libjpeg, given a marker segment cut short, errors out and loses the scans before it; a file
 // cut inside scan data it reads to the cut.
-ScanLayout walkScans(std::FILE* file, std::uint64_t size) {
+ScanLayout walkScans(std::FILE* file, std::uint64_t size, bool progressive) {
   MarkerWalk walk(file);
   walk.moveTo(2);
-  ScanLayout layout{0, size, {}};
+  ScanLayout layout{0, size, {}, {}};
   std::uint64_t markerAt = 0;
   bool inAcScan = false;
   for (int marker; layout.scans <= maxScans && (marker = nextMarker(walk, markerAt)) >= 0;) {
@@ -321,9 +376,9 @@ ScanLayout walkScans(std::FILE* file, std::uint64_t size) {
     }
     if (marker == markerSos) {
       ++layout.scans;
-      const int component = acScanComponent(walk);
-      inAcScan = component >= 0;
-      if (inAcScan) layout.acScans.push_back({{markerAt, size}, component});
+      const std::size_t acScansBefore = layout.acScans.size();
+      addScan(readScanHeader(walk), progressive, markerAt, layout);
+      inAcScan = layout.acScans.size() > acScansBefore;
     }
     walk.moveTo(markerAt + 2 + length);
   }
@@ -338,13 +393,34 @@ void rewindInputTo(JpegDecoding& decoding, std::uint64_t limit) {
   decoding.inputLimit = limit;
 }
 
+// A scan header cut short, followed by nothing, or at once by a marker other than a restart,
+// holds no pixel at all: libjpeg would make a grey picture of it.
+bool hasNoScanData(const JpegDecoding& decoding) {
+  const jpeg_source_mgr& source = decoding.source;
+  if (decoding.inputEnded) return true;  // the file ended inside the scan header
+  if (source.bytes_in_buffer == 0) return decoding.inputRead >= decoding.inputLimit;
+  if (source.bytes_in_buffer < 2 || source.next_input_byte[0] != 0xFF) return false;
+  return source.next_input_byte[1] != 0 && !isRestart(source.next_input_byte[1]);
+}
+
+// A component without a first DC scan has no pixel at all.
+void markMissingComponents(JpegSession& session) {
+  const std::vector<int>& found = session.layout.dcComponentIds;
+  const jpeg_decompress_struct& info = session.decoding.info;
+  for (int c = 0; c < info.num_components; ++c)
+    if (std::find(found.begin(), found.end(), info.comp_info[c].component_id) == found.end())
+      session.decoding.dcRows[c] = 0;
+}
+
 PictureStatus openAndReadHeader(JpegSession& session, const PictureFile& file) {
   JpegDecoding& decoding = session.decoding;
   if (!runGuarded(decoding, readHeaderStep)) return headerFailure(decoding);
   PictureStatus status = declaredStatus(decoding.info);
+  if (status.ok() && hasNoScanData(decoding)) status.error = PictureError::badHeader;
   if (!status.ok() || !isHeldWhole(decoding.info)) return status;
-  session.layout = walkScans(file.file, file.size);
+  session.layout = walkScans(file.file, file.size, decoding.info.progressive_mode);
   if (session.layout.scans > maxScans) return {PictureError::tooManyScans, status.width, status.height};
+  markMissingComponents(session);
   rewindInputTo(decoding, session.layout.usableLength);
   return status;
 }
@@ -373,17 +449,10 @@ bool recognisesJpeg(const PictureFile& file) {
   return file.headLength >= 2 && file.head[0] == 0xFF && file.head[1] == 0xD8;
 }
 
-// A file that ends with the header of its first scan holds no pixel at all.
-bool endsAfterHeader(const JpegDecoding& decoding) {
-  return decoding.source.bytes_in_buffer == 0 && decoding.inputRead >= decoding.inputLimit;
-}
-
 PictureStatus readJpegHeader(PictureFile& file) {
   try {
     JpegSession session(file);
-    PictureStatus status = openAndReadHeader(session, file);
-    if (status.ok() && endsAfterHeader(session.decoding)) return {PictureError::badHeader, status.width, status.height};
-    return status;
+    return openAndReadHeader(session, file);
   } catch (const std::bad_alloc&) {
     return {PictureError::outOfMemory};
   }
@@ -425,14 +494,16 @@ void startStep(JpegDecoding& decoding) {
   allocateRows(decoding);
 }
 
-// The first output row for which the file held no data: the first scan gives every part of the
-// picture, so when it was cut short the rest of the picture is missing from the iMCU row where
-// it stopped; a cut in a later scan only lowers the quality.
+// The first output row of which some component had no data: from the iMCU row where the first
+// DC scan of that component ended.
 JDIMENSION firstRowWithoutData(const JpegDecoding& decoding) {
   const jpeg_decompress_struct& info = decoding.info;
-  if (!decoding.dataEnd.reached || decoding.dataEnd.scan > 1) return info.output_height;
-  JDIMENSION rowsPerIMcuRow = static_cast<JDIMENSION>(info.max_v_samp_factor * info.min_DCT_scaled_size);
-  return std::min<JDIMENSION>(info.output_height, decoding.dataEnd.iMcuRow * rowsPerIMcuRow);
+  const JDIMENSION rowsPerIMcuRow = static_cast<JDIMENSION>(info.max_v_samp_factor * info.min_DCT_scaled_size);
+  JDIMENSION rows = info.output_height;
+  for (int c = 0; c < info.num_components; ++c)
+    if (decoding.dcRows[c] != allRows)
+      rows = std::min<JDIMENSION>(rows, decoding.dcRows[c] * rowsPerIMcuRow);
+  return rows;
 }
 
 std::uint8_t inkless(unsigned colour, unsigned black) { return static_cast<std::uint8_t>((colour * black + 127) / 255); }
@@ -472,7 +543,6 @@ PictureStatus startFailure(const JpegDecoding& decoding) {
   return {PictureError::badHeader};  // a later scan's header or tables are damaged
 }
 
-// Past the header, a file of which no row could be decoded is refused; libjpeg would make it grey.
 PictureStatus decodeInSession(JpegSession& session, PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
   JpegDecoding& decoding = session.decoding;
   PictureStatus status = openAndReadHeader(session, file);
@@ -481,12 +551,10 @@ PictureStatus decodeInSession(JpegSession& session, PictureFile& file, const Dec
   if (!runGuarded(decoding, outputSizeStep)) return startFailure(decoding);
   skipUnusedScans(session);
   if (!runGuarded(decoding, startStep)) return startFailure(decoding);
-  if (firstRowWithoutData(decoding) == 0) return {PictureError::badHeader, status.width, status.height};
   if (!sink.begin(static_cast<int>(decoding.info.output_width), static_cast<int>(decoding.info.output_height)))
     return {sink.refusal(), status.width, status.height};
   decoding.sink = &sink;
   runGuarded(decoding, readRowsStep);  // an error here is damaged data: the rows delivered are kept
-  if (firstRowWithoutData(decoding) == 0) return {PictureError::badHeader, status.width, status.height};
   return status;
 }
 

@@ -12,7 +12,11 @@
 namespace platform {
 
 constexpr int maxPictureSide = 65535;
+constexpr std::uint64_t maxPixels = 256u * 1000 * 1000;     // decoding more takes seconds
 constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held whole
+// What one decode may hold besides the picture held whole (a multi-scan JPEG's coefficients), so
+// that no import takes more than 300 MiB.
+constexpr std::uint64_t maxDecodeBytes = 256u << 20;
 
 // The picture file, open for reading, positioned anywhere; readers seek as they need.
 struct PictureFile {
@@ -27,8 +31,8 @@ struct PictureFile {
   ~PictureFile();
 };
 
-// Opens the file for reading and fills in its size and first bytes. fileMissing, accessDenied or
-// unreadable (a folder, a read error) when it cannot.
+// Opens the file for reading, without waiting on a FIFO or a device, and fills in its size and
+// first bytes. fileMissing, accessDenied, notRegularFile or unreadable when it cannot.
 PictureError openPictureFile(const std::string& path, PictureFile& picture);
 
 class PictureSink {
@@ -79,7 +83,8 @@ extern const PictureReader gifReader;
 PictureStatus readIconBitmapHeader(PictureFile& entry);
 PictureStatus decodeIconBitmap(PictureFile& entry, PictureSink& sink);
 
-// Refuses zero and oversized sides: emptyPicture or tooLarge, else none, with the size filled in.
+// Refuses zero and oversized sides and more than maxPixels: emptyPicture or tooLarge, else none,
+// with the size filled in. Every reader calls it before it decodes.
 PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height);
 // As checkPictureSize, and tooLarge past maxHeldPixels: for a picture to be held whole.
 PictureStatus checkHeldPictureSize(std::uint64_t width, std::uint64_t height);

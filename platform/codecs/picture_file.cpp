@@ -1,6 +1,8 @@
 // Opening a picture file for the readers: its size and first bytes, with the reason in the
-// user's terms when it cannot be opened.
+// user's terms when it cannot be opened. Only regular files are read, and the open never waits.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -23,19 +25,38 @@ static PictureError errorForErrno(int error) {
       return PictureError::accessDenied;
     case ENOMEM:
       return PictureError::outOfMemory;
+    case ENXIO:  // a socket, or a device with nothing behind it
+    case ENODEV:
+      return PictureError::notRegularFile;
     default:
       return PictureError::unreadable;
   }
 }
 
+// O_NONBLOCK: opening a FIFO would otherwise wait for a writer, and some devices wait too.
+// It does nothing to the reads of a regular file.
+static PictureError openRegularFile(const std::string& path, PictureFile& picture) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errorForErrno(errno);
+  struct stat info {};
+  PictureError error = PictureError::none;
+  if (fstat(fd, &info) != 0)
+    error = errorForErrno(errno);
+  else if (!S_ISREG(info.st_mode))
+    error = PictureError::notRegularFile;
+  else if (!(picture.file = fdopen(fd, "rb")))
+    error = errorForErrno(errno);
+  if (error != PictureError::none) {
+    close(fd);
+    return error;
+  }
+  picture.size = static_cast<std::uint64_t>(info.st_size);
+  return PictureError::none;
+}
+
 PictureError openPictureFile(const std::string& path, PictureFile& picture) {
   if (path.empty()) return PictureError::fileMissing;
-  picture.file = std::fopen(path.c_str(), "rb");
-  if (!picture.file) return errorForErrno(errno);
-  struct stat info {};
-  if (fstat(fileno(picture.file), &info) != 0) return errorForErrno(errno);
-  if (!S_ISREG(info.st_mode)) return PictureError::unreadable;  // a folder, a pipe, a device
-  picture.size = static_cast<std::uint64_t>(info.st_size);
+  if (PictureError error = openRegularFile(path, picture); error != PictureError::none) return error;
   picture.headLength = std::fread(picture.head, 1, sizeof picture.head, picture.file);
   if (std::ferror(picture.file)) return errorForErrno(errno);
   std::rewind(picture.file);

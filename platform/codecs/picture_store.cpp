@@ -123,13 +123,15 @@ int clampToInt(std::uint64_t value) {
   return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX));
 }
 
+std::uint64_t mebibytes(std::uint64_t bytes) { return (bytes + (1u << 20) - 1) >> 20; }
+
 }  // namespace
 
 PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height) {
   PictureStatus status{PictureError::none, clampToInt(width), clampToInt(height)};
   if (width == 0 || height == 0)
     status.error = PictureError::emptyPicture;
-  else if (width > maxPictureSide || height > maxPictureSide)
+  else if (width > maxPictureSide || height > maxPictureSide || width * height > maxPixels)
     status.error = PictureError::tooLarge;
   return status;
 }
@@ -193,6 +195,8 @@ std::string describePictureError(const PictureStatus& status) {
       return "The file does not exist.";
     case PictureError::accessDenied:
       return "You do not have permission to read the file.";
+    case PictureError::notRegularFile:
+      return "This is not a regular file.";
     case PictureError::unreadable:
       return "The file could not be read.";
     case PictureError::notAPicture:
@@ -210,6 +214,9 @@ std::string describePictureError(const PictureStatus& status) {
       return "The picture's data is damaged: a checksum does not match.";
     case PictureError::unsupportedTga:
       return "Colour-mapped and greyscale TGA pictures are not supported.";
+    case PictureError::unsupportedTgaDepth:
+      return "TGA pictures of " + std::to_string(status.bitsPerPixel) +
+             " bits per pixel are not supported, only of 15, 16, 24 and 32.";
     case PictureError::unsupportedJpeg:
       return "12-bit and lossless JPEG pictures are not supported.";
     case PictureError::emptyPicture:
@@ -217,6 +224,10 @@ std::string describePictureError(const PictureStatus& status) {
     case PictureError::tooLarge:
       return "The picture is too large: " + std::to_string(status.width) + " x " +
              std::to_string(status.height) + " pixels.";
+    case PictureError::tooLargeToLoad:
+      return "The picture is too large to load: its " + std::to_string(status.width) + " x " +
+             std::to_string(status.height) + " pixels would take " + std::to_string(mebibytes(status.bytesNeeded)) +
+             " MiB to decode, more than the " + std::to_string(mebibytes(maxDecodeBytes)) + " MiB allowed.";
     case PictureError::tooManyScans:
       return "The JPEG picture has more than 100 scans.";
     case PictureError::outOfMemory:

@@ -1,14 +1,16 @@
 // Writing the strip file through libpng: the fixed chunk layout and compression settings, a write
 // callback that stops at the first failed write, and the temporary file that only replaces the
-// target once it is complete and synced.
+// target (or the file a link target leads to) once it is complete and synced, with its permissions.
 #include "platform/codecs/png_writer.h"
 
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace platform {
@@ -16,6 +18,7 @@ namespace {
 
 struct WriterState {
   WriteFunction write = ::write;
+  bool unnamedAllowed = true;
 };
 
 WriterState& writerState() {
@@ -36,13 +39,16 @@ SaveError errorForErrno(int error) {
       return SaveError::diskFull;
     case EACCES:
     case EPERM:
-    case EROFS:
       return SaveError::accessDenied;
+    case EROFS:
+      return SaveError::diskReadOnly;
     case ENOENT:
     case ENOTDIR:
       return SaveError::folderMissing;
     case ENAMETOOLONG:
-      return SaveError::pathTooLong;
+      return SaveError::nameTooLong;
+    case EISDIR:
+      return SaveError::folderHasName;
     default:
       return SaveError::writeFailed;
   }
@@ -101,38 +107,154 @@ SaveError encodeInto(int fd, const std::uint8_t* rgb, int width, int height) {
   return out.error ? errorForErrno(out.error) : SaveError::writeFailed;
 }
 
-// A new file beside the target, named so that it cannot be taken for a skin, created with the
-// usual permissions (0666 less the umask) as the target would be.
-int createTemporaryBeside(const std::string& target, std::string& temporary) {
-  std::size_t slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + ".vantrel-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The file a save writes: the target, or the end of the chain of links it names, which need not
+// exist yet. Its old permission bits, owner and group go to the new file.
+struct Destination {
+  std::string path;
+  bool exists = false;
+  struct stat info {};
+};
+
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// A relative link is relative to the folder that holds it.
+bool readLinkDestination(std::string& path) {
+  std::string destination(PATH_MAX, '\0');
+  const ssize_t length = readlink(path.c_str(), destination.data(), destination.size());
+  if (length < 0 || static_cast<std::size_t>(length) == destination.size()) return false;
+  destination.resize(static_cast<std::size_t>(length));
+  path = destination.starts_with('/') ? destination : folderOf(path) + destination;
+  return true;
+}
+
+SaveError findDestination(const std::string& target, Destination& destination) {
+  destination.path = target;
+  for (int links = 0; links <= 40; ++links) {  // the kernel's own limit on a chain of links
+    if (lstat(destination.path.c_str(), &destination.info) != 0)
+      return errno == ENOENT ? SaveError::none : errorForErrno(errno);
+    if (!S_ISLNK(destination.info.st_mode)) {
+      destination.exists = true;
+      return SaveError::none;
+    }
+    if (!readLinkDestination(destination.path)) return errorForErrno(errno);
   }
-  return -1;
+  return SaveError::writeFailed;
+}
+
+// Renaming over a file needs only the folder's permission; a plain open for writing would refuse
+// a file the user may not write, and so does the save.
+SaveError checkReplaceable(const Destination& destination) {
+  if (!destination.exists) return SaveError::none;
+  if (S_ISDIR(destination.info.st_mode)) return SaveError::folderHasName;
+  if (access(destination.path.c_str(), W_OK) == 0) return SaveError::none;
+  return errno == EACCES ? SaveError::readOnly : errorForErrno(errno);
+}
+
+struct Temporary {
+  int fd = -1;
+  bool unnamed = false;  // no name until it is complete
+  std::string name;
+};
+
+// An unnamed file (O_TMPFILE) leaves nothing behind when the program dies while writing it; it is
+// named by linking its /proc entry, so without /proc, or on a file system without O_TMPFILE, the
+// temporary file is a named one, created as the target would be (0666 less the umask).
+bool createUnnamed(const std::string& folder, Temporary& temporary) {
+  if (!writerState().unnamedAllowed || access("/proc/self/fd", X_OK) != 0) return false;
+  temporary.fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  temporary.unnamed = temporary.fd >= 0;
+  return temporary.unnamed;
+}
+
+std::string temporaryName(const std::string& folder, int attempt) {
+  return folder + ".vantrel-save-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+}
+
+// A name that cannot be taken for a skin, in the destination's folder, for the file or its link.
+bool nameTemporary(const std::string& folder, Temporary& temporary) {
+  const std::string procEntry = "/proc/self/fd/" + std::to_string(temporary.fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary.name = temporaryName(folder, attempt);
+    const bool named = temporary.unnamed
+                           ? linkat(AT_FDCWD, procEntry.c_str(), AT_FDCWD, temporary.name.c_str(), AT_SYMLINK_FOLLOW) == 0
+                           : (temporary.fd = open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
+    if (named) return true;
+    if (errno != EEXIST) break;
+  }
+  temporary.name.clear();  // not ours to remove
+  return false;
+}
+
+SaveError createTemporary(const std::string& folder, Temporary& temporary) {
+  if (createUnnamed(folder, temporary) || nameTemporary(folder, temporary)) return SaveError::none;
+  return errno == EEXIST ? SaveError::writeFailed : errorForErrno(errno);  // a hundred names taken
+}
+
+// The group only where the user belongs to it, the owner only as root; the bits after the owner,
+// since a change of owner clears the set-ID bits.
+void keepOwnershipAndMode(int fd, const Destination& destination) {
+  if (!destination.exists) return;
+  if (fchown(fd, destination.info.st_uid, destination.info.st_gid) != 0) {
+    [[maybe_unused]] int ignored = fchown(fd, static_cast<uid_t>(-1), destination.info.st_gid);
+  }
+  fchmod(fd, destination.info.st_mode & 07777);
 }
 
 SaveError encodeAndSync(int fd, const std::uint8_t* rgb, int width, int height) {
   SaveError error = encodeInto(fd, rgb, width, height);
   if (error == SaveError::none && fsync(fd) != 0) error = errorForErrno(errno);
-  if (close(fd) != 0 && error == SaveError::none) error = errorForErrno(errno);
+  return error;
+}
+
+// Once renamed the file is saved; syncing the folder keeps the new name through a power cut.
+void syncFolder(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// A failed close can be the first report of a failed write (on a network file system).
+SaveError closeTemporary(Temporary& temporary) {
+  const int fd = temporary.fd;
+  temporary.fd = -1;
+  return close(fd) == 0 ? SaveError::none : errorForErrno(errno);
+}
+
+// Writes the temporary file, names it if it has no name yet, and renames it over the destination.
+SaveError writeAndReplace(const Destination& destination, Temporary& temporary, const std::uint8_t* rgb, int width,
+                          int height) {
+  const std::string folder = folderOf(destination.path);
+  keepOwnershipAndMode(temporary.fd, destination);
+  SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
+  if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = errorForErrno(errno);
+  if (error == SaveError::none) error = closeTemporary(temporary);
+  if (error == SaveError::none && std::rename(temporary.name.c_str(), destination.path.c_str()) != 0)
+    error = errorForErrno(errno);
+  if (error == SaveError::none) syncFolder(folder);
   return error;
 }
 
 }  // namespace
 
 SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height) {
-  std::string temporary;
-  int fd = createTemporaryBeside(path, temporary);
-  if (fd < 0) return errno == EEXIST ? SaveError::writeFailed : errorForErrno(errno);
-  SaveError error = encodeAndSync(fd, rgb, width, height);
-  if (error == SaveError::none && std::rename(temporary.c_str(), path.c_str()) != 0) error = errorForErrno(errno);
-  if (error != SaveError::none) unlink(temporary.c_str());
+  Destination destination;
+  SaveError error = findDestination(path, destination);
+  if (error == SaveError::none) error = checkReplaceable(destination);
+  Temporary temporary;
+  if (error == SaveError::none) error = createTemporary(folderOf(destination.path), temporary);
+  if (error != SaveError::none) return error;
+  error = writeAndReplace(destination, temporary, rgb, width, height);
+  if (temporary.fd >= 0) closeTemporary(temporary);
+  if (error != SaveError::none && !temporary.name.empty()) unlink(temporary.name.c_str());
   return error;
 }
 
 void useWriteFunctionForTesting(WriteFunction write) { writerState().write = write ? write : ::write; }
+
+void useUnnamedTemporaryForTesting(bool allowed) { writerState().unnamedAllowed = allowed; }
 
 }  // namespace platform

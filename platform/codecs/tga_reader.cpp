@@ -1,6 +1,6 @@
 // The TGA reader: true-colour pictures, uncompressed (type 2) or run-length encoded (type 10), of
-// 16 (5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is streamed from
-// the file in large blocks and each row goes to the sink as soon as it is complete.
+// 15 or 16 (both 5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is
+// streamed from the file in large blocks and each row goes to the sink as soon as it is complete.
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -44,14 +44,18 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   const int idLength = head[0], colourMapType = head[1], imageType = head[2], bits = head[16];
   if (isColourMappedOrGrey(imageType)) return {PictureError::unsupportedTga};
   if (!isTrueColour(imageType) || colourMapType > 1) return {PictureError::badHeader};
-  if (bits != 16 && bits != 24 && bits != 32) return {PictureError::unsupportedTga};
+  if (bits != 15 && bits != 16 && bits != 24 && bits != 32) {
+    PictureStatus refusal{PictureError::unsupportedTgaDepth};
+    refusal.bitsPerPixel = bits;
+    return refusal;
+  }
   const std::uint64_t colourMapBytes =
       colourMapType == 1 ? static_cast<std::uint64_t>(readU16(head + 5)) * ((head[7] + 7) / 8) : 0;
   header.dataOffset = headerSize + idLength + colourMapBytes;
   if (header.dataOffset > file.size) return {PictureError::badHeader};
   header.width = readU16(head + 12);
   header.height = readU16(head + 14);
-  header.bytesPerPixel = bits / 8;
+  header.bytesPerPixel = (bits + 7) / 8;  // depth 15 stores the 5-5-5 pixels of depth 16
   header.compressed = imageType == 10;
   header.originIsTop = (head[17] & 0x20) != 0;
   header.originIsRight = (head[17] & 0x10) != 0;

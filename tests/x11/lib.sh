@@ -113,6 +113,18 @@ press_key() {
   sleep 0.1
 }
 
+# Types a path into the open dialog that Return brings up, and accepts it.
+open_picture() {
+  press_key Return
+  local dialog
+  dialog=$(wait_for_window "Open picture")
+  sleep 0.3
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  sleep 0.5
+}
+
 # The screen as a PNG file.
 screenshot() {
   import -window root "$1"

@@ -15,18 +15,6 @@ start_program "$program"
 x=$(window_info "$window" "Absolute upper-left X")
 y=$(window_info "$window" "Absolute upper-left Y")
 
-# Types a path into the open dialog that Return brings up.
-open_picture() {
-  press_key Return
-  local dialog
-  dialog=$(wait_for_window "Open picture")
-  sleep 0.3
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-  sleep 0.5
-}
-
 press_key Right
 open_picture "$work_dir/pictures/red.png"
 screenshot "$work_dir/loaded.png"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A FIFO, a socket and /dev/zero typed into the real open dialog: each is refused at once with a
+# message (opening a FIFO used to wait for a writer, with the window frozen), the slot keeps its
+# picture, the window goes on repainting, and Alt+F4 still ends the program.
+source "$(dirname "$0")/lib.sh"
+program=$(realpath "$1")
+
+convert -size 3x2 xc:'#FF0000' "$work_dir/red.png"
+mkfifo "$work_dir/fifo"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work_dir/socket"
+start_x 1024x768x24
+start_program "$program"
+x=$(window_info "$window" "Absolute upper-left X")
+y=$(window_info "$window" "Absolute upper-left Y")
+
+slot_colour() {
+  screenshot "$work_dir/shot.png"
+  pixel_of "$work_dir/shot.png" $((x + 10)) $((y + 32 + 10))
+}
+
+open_picture "$work_dir/red.png"
+[ "$(slot_colour)" = "255,0,0" ] || fail "slot 0 is not red"
+
+for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
+  open_picture "$path"
+  # The message box is the second window of that title: the dialog has closed.
+  message=$(wait_for_window "Open picture")
+  xdotool windowactivate --sync "$message" 2>/dev/null || true
+  xdotool key Return
+  sleep 0.5
+  # A window covering the main window and gone again: what shows is repainted.
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  press_key Right
+  press_key Left
+  [ "$(slot_colour)" = "255,0,0" ] || fail "$path changed slot 0"
+  # The cursor box moved and came back: frames are still drawn.
+  [ "$(pixel_of "$work_dir/shot.png" "$x" $((y + 40)))" = "0,255,0" ] || fail "no cursor box after $path"
+done
+
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" alt+F4
+wait_for_exit 10
+[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+echo "PASS"
