@@ -272,17 +272,17 @@ TEST(BmpReader, RefusesWithTheReason) {
   }
 }
 
-// A streaming reader holds no picture: sizes far past what could be held are read, as black where
-// the file has no pixels.
+// A streaming reader holds no picture: sizes far past what could be held (up to the 256-million-pixel
+// cap) are read, as black where the file has no pixels.
 TEST(BmpReader, LargePicturesStreamWithoutBeingHeld) {
   Decoded out;
   platform::AreaScaler scaler(32, 32);
-  testing_support::TempFile file(bitmap({.width = 60000, .height = 60000, .bits = 8, .palette = palette7, .data = Bytes(60000, 1)}));
+  testing_support::TempFile file(bitmap({.width = 16000, .height = 16000, .bits = 8, .palette = palette7, .data = Bytes(16000, 1)}));
   platform::PictureFile picture;
   ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
   const platform::PictureStatus header = bmpReader.readHeader(picture);
   ASSERT_TRUE(header.ok());
-  EXPECT_EQ(header.width, 60000);
+  EXPECT_EQ(header.width, 16000);
   ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, scaler).ok());
   EXPECT_EQ(scaler.result().rgb.size(), 32u * 32 * 3);
 }
