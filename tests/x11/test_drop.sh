@@ -63,7 +63,17 @@ drag_onto() {
   kill "$source_pid" 2>/dev/null || true
   wait "$source_pid" 2>/dev/null || true
   grep -qx dropped "$work_dir/source.log" || fail "the drag source reports: $(cat "$work_dir/source.log")"
-  sleep 0.5
+}
+
+# Takes screenshots until the check given passes, for at most 5 s, since the program shows a drop
+# in a frame soon after it; then runs the check once more to fail with its message.
+settle() {
+  for _ in $(seq 50); do
+    screenshot "$work_dir/screen.png"
+    ("$@") 2>/dev/null && return 0
+    sleep 0.1
+  done
+  "$@"
 }
 
 # Fails unless the slot on the screen equals that slot of a skin file; with inset 1 only its 30x30
@@ -93,9 +103,8 @@ expect_cursor_on() {
 # Two files let go over slot 5, at a point near its right edge: slots 5 and 6 take them, the cursor
 # moves to slot 5, and the other slots, slot 0 inside its old ring, show the skin as before.
 drag_onto $((5 * 32 + 30)) 50 "$work_dir/red.png" "$work_dir/green.jpg"
-screenshot "$work_dir/screen.png"
+settle expect_slot_colour 6 "$work_dir/green.jpg"
 expect_slot_colour 5 "$work_dir/red.png"
-expect_slot_colour 6 "$work_dir/green.jpg"
 expect_cursor_on 5
 expect_slot_of_skin 0 1 "$work_dir/first$suffix"
 for slot in 1 2 3 4 7 8 9 10 11 12 13; do expect_slot_of_skin $slot 0 "$work_dir/first$suffix"; done
@@ -111,10 +120,8 @@ for _ in $(seq 100); do
   xdotool search --onlyvisible --name "^Open picture\$" >/dev/null 2>&1 || break
   sleep 0.05
 done
-sleep 0.3
-screenshot "$work_dir/screen.png"
+settle expect_slot_colour 13 "$work_dir/violet.png"
 expect_slot_colour 12 "$work_dir/yellow.png"
-expect_slot_colour 13 "$work_dir/violet.png"
 expect_cursor_on 12
 expect_slot_colour 5 "$work_dir/red.png"
 expect_slot_colour 6 "$work_dir/green.jpg"
@@ -122,7 +129,7 @@ for slot in 0 1 2 3 4 7 8 9 10 11; do expect_slot_of_skin $slot 0 "$work_dir/fir
 
 # A skin let go over slot 2 replaces the whole strip and leaves the cursor on slot 12.
 drag_onto $((2 * 32 + 16)) 62 "$work_dir/second$suffix"
-screenshot "$work_dir/screen.png"
+settle expect_slot_of_skin 13 0 "$work_dir/second$suffix"
 expect_cursor_on 12
 for slot in $(seq 0 13); do
   inset=0
