@@ -13,11 +13,13 @@ using platform::PictureError;
 using testing_support::Bytes;
 using testing_support::decodeBytes;
 using testing_support::Decoded;
+using testing_support::OpenedFile;
+using testing_support::picture3x2;
+using testing_support::pixelsOf;
 using testing_support::putLittleEndian;
 
 // RgbColor values (red + 256 green + 65536 blue), top row first.
 using Pixels = std::vector<std::uint32_t>;
-const Pixels picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
 // Entry 0 is not black, so that a pixel wrongly left at index 0 shows.
 const Pixels palette7 = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
 
@@ -105,13 +107,6 @@ const std::vector<std::uint32_t> indexes3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2
 // top row in absolute mode, then the end of the bitmap.
 const Bytes runs8 = {1, 4, 2, 5, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1};
 const Bytes runs4 = {1, 0x40, 2, 0x55, 0, 0, 0, 3, 0x12, 0x30, 0, 1};
-
-std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < sink.height; ++y)
-    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
-  return pixels;
-}
 
 struct ReadCase {
   const char* name;
@@ -277,13 +272,12 @@ TEST(BmpReader, RefusesWithTheReason) {
 TEST(BmpReader, LargePicturesStreamWithoutBeingHeld) {
   Decoded out;
   platform::AreaScaler scaler(32, 32);
-  testing_support::TempFile file(bitmap({.width = 16000, .height = 16000, .bits = 8, .palette = palette7, .data = Bytes(16000, 1)}));
-  platform::PictureFile picture;
-  ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  const platform::PictureStatus header = bmpReader.readHeader(picture);
+  OpenedFile file(bitmap({.width = 16000, .height = 16000, .bits = 8, .palette = palette7, .data = Bytes(16000, 1)}));
+  ASSERT_EQ(file.error, PictureError::none);
+  const platform::PictureStatus header = bmpReader.readHeader(file.picture);
   ASSERT_TRUE(header.ok());
   EXPECT_EQ(header.width, 16000);
-  ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, scaler).ok());
+  ASSERT_TRUE(bmpReader.decode(file.picture, {32, 32}, scaler).ok());
   EXPECT_EQ(scaler.result().rgb.size(), 32u * 32 * 3);
 }
 
@@ -306,10 +300,9 @@ TEST(BmpReader, BmpsuiteVerdictsAndSlots) {
     platform::AreaScaler fromFull(32, 32), fromFile(32, 32);
     ASSERT_TRUE(fromFull.begin(full.sink.width, full.sink.height));
     for (int y = 0; y < full.sink.height; ++y) fromFull.putRow(y, &full.sink.rgb[std::size_t(y) * full.sink.width * 3]);
-    testing_support::TempFile file(bytes);
-    platform::PictureFile picture;
-    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-    ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, fromFile).ok());
+    OpenedFile file(bytes);
+    ASSERT_EQ(file.error, PictureError::none);
+    ASSERT_TRUE(bmpReader.decode(file.picture, {32, 32}, fromFile).ok());
     EXPECT_EQ(fromFile.result().rgb, fromFull.result().rgb);
   }
   EXPECT_EQ(good, 27);
