@@ -26,6 +26,7 @@
 
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/picture_store.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
@@ -43,11 +44,7 @@ class TempFile {
     char pattern[] = "/tmp/vantrel-test-XXXXXX";
     folder_ = mkdtemp(pattern);
     path_ = folder_ / name;
-    writeBytes(path_.string(), bytes);
-  }
-  static void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    writeFile(path_, bytes);
   }
   ~TempFile() { std::filesystem::remove_all(folder_); }
   TempFile(const TempFile&) = delete;
