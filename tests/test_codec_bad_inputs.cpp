@@ -234,22 +234,9 @@ std::vector<Case> jpegCases() {
 // Palette entry 0 is not black, so that pixels left at index 0 would show.
 const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF};
 
-// 24-bit rows, bottom row first, each padded to 4 bytes.
-Bytes bitmapRows24(const std::vector<std::uint32_t>& pixels) {
-  Bytes data;
-  for (int y = 1; y >= 0; --y) {
-    for (int x = 0; x < 3; ++x) {
-      const std::uint32_t colour = pixels[y * 3 + x];
-      data.insert(data.end(), {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
-    }
-    data.resize((data.size() + 3) / 4 * 4, 0);
-  }
-  return data;
-}
-
 std::vector<Case> bmpCases() {
-  using testing_support::bitmapFile;
-  const Bytes whole = bitmapFile(3, 2, 24, 0, {}, bitmapRows24(picture3x2));
+  using testing_support::bitmap;
+  const Bytes whole = bitmap({.data = testing_support::packedRows(3, 2, 24, testing_support::asBlueGreenRed(picture3x2))});
   // Bytes 'B', 'M' also make a TGA header (ID length 66, type 2) that the TGA reader would refuse
   // with its own reason, were it offered the file.
   Bytes bmThenTga = followedBy({'B', 'M', 2}, Bytes(15, 0));
@@ -257,14 +244,14 @@ std::vector<Case> bmpCases() {
   bmThenTga[16] = 24;
   bmThenTga.resize(18 + 66 + 3, 0x40);
   return {
-      {"BMP of width 0", bitmapFile(0, 2, 24, 0, {}, {}), refused(PictureError::emptyPicture)},
-      {"BMP of 70000 x 2", bitmapFile(70000, 2, 32, 0, {}, {}),
+      {"BMP of width 0", bitmap({.width = 0}), refused(PictureError::emptyPicture)},
+      {"BMP of 70000 x 2", bitmap({.width = 70000, .bits = 32}),
        refused(PictureError::tooLarge, "The picture is too large: 70000 x 2 pixels.")},
       {"BMP with its pixel data cut short", Bytes(whole.begin(), whole.end() - 12),
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060})},
-      {"BMP whose run-length data skips pixels", bitmapFile(3, 2, 8, 1, palette, {0, 2, 1, 1, 2, 5, 0, 1}),
+      {"BMP whose run-length data skips pixels", bitmap({.bits = 8, .compression = 1, .palette = palette, .data = {0, 2, 1, 1, 2, 5, 0, 1}}),
        loadedAs(3, 2, {0, white, white, 0, 0, 0})},
-      {"BMP whose run-length data ends early", bitmapFile(3, 2, 8, 1, palette, {3, 4, 0, 1}),
+      {"BMP whose run-length data ends early", bitmap({.bits = 8, .compression = 1, .palette = palette, .data = {3, 4, 0, 1}}),
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0x10C080, 0x10C080})},
       {"BM and no bitmap", bmThenTga,
        refused(PictureError::badBitmap, "The file starts like a BMP picture but is not a bitmap the program can read.")},

@@ -619,6 +619,11 @@ testing_support::TestdataEntry derivedFile(const char* name) {
   return {"jpeg/derived", name, "JPEG", "", testing_support::testdataFolder() / "jpeg/derived" / name};
 }
 
+// libjpeg-turbo's test picture, which the derived files are made from.
+testing_support::TestdataEntry originalFile() {
+  return {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"};
+}
+
 double meanDifference(const CollectingSink& a, const CollectingSink& b) {
   EXPECT_EQ(a.rgb.size(), b.rgb.size());
   double total = 0;
@@ -630,8 +635,7 @@ double meanDifference(const CollectingSink& a, const CollectingSink& b) {
 // must come back as its colours, not as their negative.
 TEST(JpegReader, ConformanceVariantsMatchTheOriginal) {
   SKIP_WITHOUT_TESTDATA();
-  const Decoded original = decodeConformanceFile(
-      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  const Decoded original = decodeConformanceFile(originalFile());
   ASSERT_TRUE(original.status.ok());
   for (const char* name : {"testorig_cmyk_imagemagick.jpg", "testorig_cmyk_pillow.jpg", "testorig_progressive.jpg",
                            "testorig_restart1row.jpg", "testorig_444.jpg", "testorig_progressive_truncated_half.jpg"})
@@ -647,8 +651,7 @@ TEST(JpegReader, ConformanceVariantsMatchTheOriginal) {
 // original's but for the last, which fancy upsampling blends with the row below; the rest black.
 TEST(JpegReader, ConformanceFileCutShortIsBlackWhereDataIsMissing) {
   SKIP_WITHOUT_TESTDATA();
-  const Decoded original = decodeConformanceFile(
-      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  const Decoded original = decodeConformanceFile(originalFile());
   const Decoded cut = decodeConformanceFile(derivedFile("testorig_truncated_half.jpg"));
   ASSERT_TRUE(cut.status.ok());
   EXPECT_EQ(cut.sink.rowsDelivered, 64);

@@ -276,33 +276,85 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
   return out;
 }
 
-// A BMP file: a file header, a 40-byte info header, the palette (blue, green, red, 0) and the
-// pixel data as given.
 inline void putLittleEndian(Bytes& out, std::size_t offset, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-inline Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression,
-                        const std::vector<std::uint32_t>& colours, const Bytes& data) {
-  Bytes out(54, 0);
-  const std::size_t dataOffset = 54 + 4 * colours.size();
+// How a hand-made bitmap is laid out.
+struct BmpLayout {
+  std::uint32_t infoSize = 40;
+  int width = 3, height = 2;  // a negative height: top-down
+  int bits = 24;
+  std::uint32_t compression = 0;
+  std::vector<std::uint32_t> masks = {};  // in the header from 52 bytes on, else after it
+  std::vector<std::uint32_t> palette = {};
+  Bytes data = {};
+};
+
+inline Bytes bitmap(const BmpLayout& layout) {
+  const bool os2Version1 = layout.infoSize == 12;
+  Bytes info(layout.infoSize, 0);
+  putLittleEndian(info, 0, layout.infoSize, 4);
+  if (os2Version1) {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 2);
+    putLittleEndian(info, 6, static_cast<std::uint32_t>(layout.height), 2);
+    putLittleEndian(info, 8, 1, 2);
+    putLittleEndian(info, 10, static_cast<std::uint32_t>(layout.bits), 2);
+  } else {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 4);
+    putLittleEndian(info, 8, static_cast<std::uint32_t>(layout.height), 4);
+    putLittleEndian(info, 12, 1, 2);
+    putLittleEndian(info, 14, static_cast<std::uint32_t>(layout.bits), 2);
+    if (layout.infoSize >= 20) putLittleEndian(info, 16, layout.compression, 4);
+    if (layout.infoSize >= 36) putLittleEndian(info, 32, static_cast<std::uint32_t>(layout.palette.size()), 4);
+  }
+  Bytes extra;
+  for (std::size_t i = 0; i < layout.masks.size(); ++i) {
+    if (layout.infoSize >= 40 + 4 * (i + 1)) putLittleEndian(info, 40 + 4 * i, layout.masks[i], 4);
+    else for (std::uint8_t byte : {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
+                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)}) extra.push_back(byte);
+  }
+  for (std::uint32_t colour : layout.palette) {
+    for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) extra.push_back(byte);
+    if (!os2Version1) extra.push_back(0);
+  }
+  Bytes out(14, 0);
   out[0] = 'B';
   out[1] = 'M';
-  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + data.size()), 4);
+  const std::size_t dataOffset = 14 + info.size() + extra.size();
+  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + layout.data.size()), 4);
   putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
-  putLittleEndian(out, 14, 40, 4);
-  putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 4);
-  putLittleEndian(out, 22, static_cast<std::uint32_t>(height), 4);
-  putLittleEndian(out, 26, 1, 2);
-  putLittleEndian(out, 28, static_cast<std::uint32_t>(bitsPerPixel), 2);
-  putLittleEndian(out, 30, static_cast<std::uint32_t>(compression), 4);
-  putLittleEndian(out, 34, static_cast<std::uint32_t>(data.size()), 4);
-  putLittleEndian(out, 46, static_cast<std::uint32_t>(colours.size()), 4);
-  for (std::uint32_t colour : colours)
-    out.insert(out.end(),
-               {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 0});
-  out.insert(out.end(), data.begin(), data.end());
+  for (const Bytes* part : std::initializer_list<const Bytes*>{&info, &extra, &layout.data}) out.insert(out.end(), part->begin(), part->end());
   return out;
+}
+
+// Rows of `bits`-bit values, the leftmost in the high bits, each row padded to 4 bytes, bottom row
+// first unless top-down. Values of 16 and 32 bits are little-endian.
+inline Bytes packedRows(int width, int height, int bits, const std::vector<std::uint32_t>& values, bool topDown = false) {
+  Bytes data;
+  for (int row = 0; row < height; ++row) {
+    const int y = topDown ? row : height - 1 - row;
+    const std::size_t start = data.size();
+    std::uint64_t bitsUsed = 0;
+    for (int x = 0; x < width; ++x, bitsUsed += bits) {
+      const std::uint32_t value = values[static_cast<std::size_t>(y) * width + x];
+      if (bits >= 8) {
+        for (int b = 0; b < bits / 8; ++b) data.push_back(std::uint8_t(value >> (8 * b)));
+        continue;
+      }
+      if (bitsUsed % 8 == 0) data.push_back(0);
+      data.back() |= std::uint8_t(value << (8 - bits - bitsUsed % 8));
+    }
+    data.resize(start + (data.size() - start + 3) / 4 * 4, 0);
+  }
+  return data;
+}
+
+// 24 bits as blue, green, red.
+inline std::vector<std::uint32_t> asBlueGreenRed(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint32_t> values;
+  for (std::uint32_t colour : pixels) values.push_back((colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16);
+  return values;
 }
 
 // PNG chunks built by hand, for headers and data that no writer would produce.
