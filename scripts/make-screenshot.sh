@@ -17,27 +17,14 @@ make_pictures() {
   convert -size 40x40 radial-gradient:yellow-navy "$work_dir/radial.png"
 }
 
-# Return opens the dialog, which focuses its "File name" field: the full path and Return take it.
-import_into_current_slot() {
-  press_key Return
-  local dialog
-  dialog=$(wait_for_window "Open picture")
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  xdotool type --delay 5 "$1"
-  xdotool key Return
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Open picture\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  fail "the dialog for $1 did not close"
-}
-
 start_x 1024x768x24
 make_pictures
 start_program "$program"
 for picture in rose.png wizard.jpg granite.tga netscape.bmp gradient.png radial.png; do
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  import_into_current_slot "$work_dir/$picture"
+  # The dialog focuses its "File name" field: the full path and Return take it.
+  open_picture "$work_dir/$picture"
+  wait_until_gone "Open picture"
   press_key Right
 done
 sleep 0.3
@@ -52,6 +39,5 @@ screenshot "$work_dir/screen.png"
 mkdir -p "$root/docs"
 convert "$work_dir/screen.png" -crop "${width}x${height}+${x}+${y}" +repage "$root/docs/screenshot.png"
 
-xdotool key alt+F4
-wait_for_exit 10 >/dev/null
+close_program
 echo "wrote $root/docs/screenshot.png (${width}x${height})"

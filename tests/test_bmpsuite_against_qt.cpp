@@ -115,7 +115,6 @@ TEST(BmpsuiteAgainstQt, SlotsMatchQtsOrDifferForAListedReason) {
     if (entry.file.rfind("g/", 0) == 0) {
       EXPECT_TRUE(weLoad) << "a good file must load";
     }
-    std::printf("DBG %s we=%d qt=%d diff=%d\n", entry.file.c_str(), weLoad, qtLoads, weLoad && qtLoads ? largestDifference(ours, theirs) : -1);
     if (!weLoad && !qtLoads) continue;  // refused by both: the verdict holds
     EXPECT_EQ(weLoad, expected.weLoad) << expected.why;
     EXPECT_EQ(qtLoads, expected.qtLoads) << expected.why;

@@ -24,19 +24,19 @@ using platform::PictureError;
 using platform::PictureStatus;
 using testing_support::Bytes;
 using testing_support::encodeTga;
+using testing_support::followedBy;
+using testing_support::JpegLayout;
+using testing_support::picture3x2;
 using testing_support::pngChunk;
 using testing_support::pngFromChunks;
 using testing_support::pngHeaderChunk;
-using testing_support::TgaLayout;
+using testing_support::withByte;
+using testing_support::withFrameValue;
 using testing_support::zlibCompressed;
 namespace fs = std::filesystem;
 
 constexpr int slotSide = 32;
 constexpr std::uint32_t white = 0xFFFFFF;
-
-// Red + 256 green + 65536 blue, top row first.
-const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
-                                               0x10C080, 0xFFFFFF, 0x204060};
 
 // What a file must give: refused with `error` (and `sentence`, where it matters), or loaded as the
 // clean picture `pixels` of width x height would be, through the same resize. A lossy file may
@@ -66,23 +66,13 @@ struct Case {
 
 // TGA files: the 18-byte header of a 24-bit picture with any fields changed, then the data.
 Bytes tgaHeader(int width, int height, bool runLength) {
-  Bytes header = encodeTga(1, 1, {0}, {24, runLength, true, false, {}, 0});
+  Bytes header = encodeTga(1, 1, {0}, {.runLength = runLength});
   header.resize(18);
   for (int i = 0; i < 2; ++i) {
     header[12 + i] = static_cast<std::uint8_t>(width >> (8 * i));
     header[14 + i] = static_cast<std::uint8_t>(height >> (8 * i));
   }
   return header;
-}
-
-Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
-  bytes[offset] = value;
-  return bytes;
-}
-
-Bytes followedBy(Bytes bytes, const Bytes& more) {
-  bytes.insert(bytes.end(), more.begin(), more.end());
-  return bytes;
 }
 
 // A 32-bit picture of `height` rows of 65535 whose first two rows are white run-length packets;
@@ -104,14 +94,7 @@ std::vector<std::uint32_t> firstRowAt(std::uint32_t colour) {
 
 // Each channel through 5 bits and widened back, as a 16-bit TGA holds it.
 std::vector<std::uint32_t> through555(std::vector<std::uint32_t> pixels) {
-  for (std::uint32_t& colour : pixels) {
-    std::uint32_t widened = 0;
-    for (int shift : {0, 8, 16}) {
-      const std::uint32_t five = (colour >> shift & 0xFF) >> 3;
-      widened |= (five << 3 | five >> 2) << shift;
-    }
-    colour = widened;
-  }
+  for (std::uint32_t& colour : pixels) colour = testing_support::through555(colour);
   return pixels;
 }
 
@@ -126,7 +109,7 @@ std::vector<Case> tgaCases() {
       {"TGA of 65535 x 16385 x 4 bytes, over 32 bits", wideTga(16385), refused(PictureError::tooLarge)},
       {"TGA of 65535 x 3906: the most pixels a picture may have", wideTga(3906),
        loadedAs(1, slotSide, firstRowAt(0x040404))},
-      {"TGA of depth 15", withByte(encodeTga(3, 2, picture3x2, {16, false, true, false, {}, 0}), 16, 15),
+      {"TGA of depth 15", withByte(encodeTga(3, 2, picture3x2, {.bitsPerPixel = 16}), 16, 15),
        loadedAs(3, 2, through555(picture3x2))},
       {"TGA of depth 8", withByte(good, 16, 8),
        refused(PictureError::unsupportedTgaDepth,
@@ -142,7 +125,7 @@ std::vector<Case> tgaCases() {
        refused(PictureError::badHeader, "The picture's header is damaged.")},
       {"TGA colour map longer than the file", withByte(withByte(withByte(good, 1, 1), 6, 1), 7, 24),
        refused(PictureError::badHeader)},
-      {"TGA of type 2 with a colour map", encodeTga(3, 2, picture3x2, {24, false, true, false, {}, 4}),
+      {"TGA of type 2 with a colour map", encodeTga(3, 2, picture3x2, {.colourMapEntries = 4}),
        loadedAs(3, 2, picture3x2)},
       {"TGA of type 2 with colour-map type 1 and no entries", withByte(good, 1, 1), loadedAs(3, 2, picture3x2)},
   };
@@ -202,11 +185,7 @@ constexpr std::uint32_t jpegColour = 200 | 40 << 8 | 90 << 16;
 // 8 x 64 at 4:4:4, a restart marker after every 8-row MCU row, cut after the fourth marker: the
 // top 32 rows are there, the rest must come out black.
 Bytes truncatedJpeg() {
-  testing_support::JpegLayout layout;
-  layout.width = 8;
-  layout.height = 64;
-  layout.restartRows = 1;
-  const Bytes file = testing_support::encodeJpeg(layout, flatColour);
+  const Bytes file = testing_support::encodeJpeg({.width = 8, .height = 64, .restartRows = 1}, flatColour);
   int markers = 0;
   for (std::size_t at = 0; at + 1 < file.size(); ++at)
     if (file[at] == 0xFF && file[at + 1] == 0xD0 + markers && ++markers == 4) return Bytes(file.begin(), file.begin() + at + 2);
@@ -214,91 +193,38 @@ Bytes truncatedJpeg() {
   return file;
 }
 
+// 24 x 16, progressive, of 1 KB or so.
+const JpegLayout smallProgressive{.width = 24, .height = 16, .progressive = true};
+
 Bytes thousandsOfScans() {
-  testing_support::JpegLayout layout;
-  layout.width = 24;
-  layout.height = 16;
-  layout.progressive = true;
-  return testing_support::withLastScanRepeated(testing_support::encodeJpeg(layout, flatColour), 3000);
+  return testing_support::withLastScanRepeated(testing_support::encodeJpeg(smallProgressive, flatColour), 3000);
 }
 
-Bytes jpegOfHeight0() {
-  testing_support::JpegLayout layout;
-  layout.width = 8;
-  layout.height = 8;
-  Bytes file = testing_support::encodeJpeg(layout, flatColour);
-  for (std::size_t at = 2; at + 1 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xC0) {
-      file[at + 5] = file[at + 6] = 0;
-      break;
-    }
-  return file;
-}
-
-// The frame header's size changed: the data that follows is the small picture's.
-Bytes declaringSize(Bytes file, int width, int height) {
-  for (std::size_t at = 2; at + 8 < file.size(); ++at)
-    if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) {
-      file[at + 5] = static_cast<std::uint8_t>(height >> 8), file[at + 6] = static_cast<std::uint8_t>(height);
-      file[at + 7] = static_cast<std::uint8_t>(width >> 8), file[at + 8] = static_cast<std::uint8_t>(width);
-      break;
-    }
-  return file;
-}
-
-// Where the first scan header ends, from the start of the bytes given.
-std::size_t scanDataAt(const Bytes& file) {
-  for (std::size_t at = 0; at + 3 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
-  return file.size();
-}
-
-// 16000 x 16000 with a restart after every MCU, one data byte, then a marker: libjpeg
-// resynchronises at each restart and decoded 4 million grey MCUs.
-Bytes stuckMarkerJpeg() {
-  testing_support::JpegLayout layout;
-  layout.width = layout.height = 8;
-  layout.restartRows = 1;
-  Bytes file = declaringSize(testing_support::encodeJpeg(layout, flatColour), 16000, 16000);
-  file.resize(scanDataAt(file) + 1);
-  return followedBy(file, {0xFF, 0xC4});
-}
+Bytes jpeg8x8() { return testing_support::encodeJpeg({.width = 8, .height = 8}, flatColour); }
 
 // One sequential scan for each component, cut inside the second: no pixel has all three.
 Bytes multiScanCutInTheSecond() {
-  testing_support::JpegLayout layout;
-  layout.width = 8;
-  layout.height = 16;
-  for (int component = 0; component < 3; ++component) {
-    jpeg_scan_info scan{};
-    scan.comps_in_scan = 1;
-    scan.component_index[0] = component;
-    scan.Se = 63;
-    layout.scans.push_back(scan);
-  }
+  using testing_support::sequentialScan;
+  const JpegLayout layout{.width = 8, .height = 16, .scans = {sequentialScan({0}), sequentialScan({1}), sequentialScan({2})}};
   const Bytes file = testing_support::encodeJpeg(layout, flatColour);
-  const std::size_t first = scanDataAt(file);
-  const std::size_t second = first + scanDataAt(Bytes(file.begin() + first, file.end()));
-  return Bytes(file.begin(), file.begin() + second + 1);
+  return Bytes(file.begin(), file.begin() + testing_support::scanData(file, 2).first + 1);
 }
 
 Bytes smallProgressiveDeclaring(int side) {
-  testing_support::JpegLayout layout;
-  layout.width = 24;
-  layout.height = 16;
-  layout.progressive = true;
-  return declaringSize(testing_support::encodeJpeg(layout, flatColour), side, side);
+  return testing_support::withDeclaredSize(testing_support::encodeJpeg(smallProgressive, flatColour), side, side);
 }
 
 std::vector<Case> jpegCases() {
   return {
-      {"JPEG of 16000 x 16000 whose data is stuck at a marker", stuckMarkerJpeg(), loadedAs(1, 1, {0})},
+      {"JPEG of 16000 x 16000 whose data is stuck at a marker", testing_support::stuckMarkerJpeg(), loadedAs(1, 1, {0})},
       {"multi-scan JPEG cut in its second scan", multiScanCutInTheSecond(), loadedAs(1, 1, {0})},
       {"progressive JPEG of 1 KB declaring 8000 x 8000", smallProgressiveDeclaring(8000),
        refused(PictureError::tooLargeToLoad,
                "The picture is too large to load: its 8000 x 8000 pixels would take 367 MiB to decode, more than "
                "the 256 MiB allowed.")},
-      {"JPEG of height 0", jpegOfHeight0(), refused(PictureError::emptyPicture)},
+      {"JPEG of height 0", withFrameValue(jpeg8x8(), 1, 2, 0), refused(PictureError::emptyPicture)},
+      {"JPEG of 12-bit samples", withFrameValue(jpeg8x8(), 0, 1, 12),
+       refused(PictureError::unsupportedJpeg, "12-bit and lossless JPEG pictures are not supported.")},
       {"progressive JPEG with thousands of scans", thousandsOfScans(),
        refused(PictureError::tooManyScans, "The JPEG picture has more than 100 scans.")},
       {"JPEG cut short", truncatedJpeg(), loadedAs(1, 2, {jpegColour, 0}, 3)},
@@ -308,22 +234,9 @@ std::vector<Case> jpegCases() {
 // Palette entry 0 is not black, so that pixels left at index 0 would show.
 const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF};
 
-// 24-bit rows, bottom row first, each padded to 4 bytes.
-Bytes bitmapRows24(const std::vector<std::uint32_t>& pixels) {
-  Bytes data;
-  for (int y = 1; y >= 0; --y) {
-    for (int x = 0; x < 3; ++x) {
-      const std::uint32_t colour = pixels[y * 3 + x];
-      data.insert(data.end(), {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
-    }
-    data.resize((data.size() + 3) / 4 * 4, 0);
-  }
-  return data;
-}
-
 std::vector<Case> bmpCases() {
-  using testing_support::bitmapFile;
-  const Bytes whole = bitmapFile(3, 2, 24, 0, {}, bitmapRows24(picture3x2));
+  using testing_support::bitmap;
+  const Bytes whole = bitmap({.data = testing_support::packedRows(3, 2, 24, testing_support::asBlueGreenRed(picture3x2))});
   // Bytes 'B', 'M' also make a TGA header (ID length 66, type 2) that the TGA reader would refuse
   // with its own reason, were it offered the file.
   Bytes bmThenTga = followedBy({'B', 'M', 2}, Bytes(15, 0));
@@ -331,14 +244,14 @@ std::vector<Case> bmpCases() {
   bmThenTga[16] = 24;
   bmThenTga.resize(18 + 66 + 3, 0x40);
   return {
-      {"BMP of width 0", bitmapFile(0, 2, 24, 0, {}, {}), refused(PictureError::emptyPicture)},
-      {"BMP of 70000 x 2", bitmapFile(70000, 2, 32, 0, {}, {}),
+      {"BMP of width 0", bitmap({.width = 0}), refused(PictureError::emptyPicture)},
+      {"BMP of 70000 x 2", bitmap({.width = 70000, .bits = 32}),
        refused(PictureError::tooLarge, "The picture is too large: 70000 x 2 pixels.")},
       {"BMP with its pixel data cut short", Bytes(whole.begin(), whole.end() - 12),
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0xFFFFFF, 0x204060})},
-      {"BMP whose run-length data skips pixels", bitmapFile(3, 2, 8, 1, palette, {0, 2, 1, 1, 2, 5, 0, 1}),
+      {"BMP whose run-length data skips pixels", bitmap({.bits = 8, .compression = 1, .palette = palette, .data = {0, 2, 1, 1, 2, 5, 0, 1}}),
        loadedAs(3, 2, {0, white, white, 0, 0, 0})},
-      {"BMP whose run-length data ends early", bitmapFile(3, 2, 8, 1, palette, {3, 4, 0, 1}),
+      {"BMP whose run-length data ends early", bitmap({.bits = 8, .compression = 1, .palette = palette, .data = {3, 4, 0, 1}}),
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0x10C080, 0x10C080})},
       {"BM and no bitmap", bmThenTga,
        refused(PictureError::badBitmap, "The file starts like a BMP picture but is not a bitmap the program can read.")},

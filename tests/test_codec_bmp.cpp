@@ -10,93 +10,21 @@ namespace {
 
 using platform::bmpReader;
 using platform::PictureError;
+using testing_support::asBlueGreenRed;
+using testing_support::bitmap;
 using testing_support::Bytes;
 using testing_support::decodeBytes;
 using testing_support::Decoded;
+using testing_support::OpenedFile;
+using testing_support::picture3x2;
+using testing_support::pixelsOf;
+using testing_support::packedRows;
 using testing_support::putLittleEndian;
 
 // RgbColor values (red + 256 green + 65536 blue), top row first.
 using Pixels = std::vector<std::uint32_t>;
-const Pixels picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
 // Entry 0 is not black, so that a pixel wrongly left at index 0 shows.
 const Pixels palette7 = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF, 0x204060};
-
-// How a hand-made bitmap is laid out.
-struct Layout {
-  std::uint32_t infoSize = 40;
-  int width = 3, height = 2;  // a negative height: top-down
-  int bits = 24;
-  std::uint32_t compression = 0;
-  std::vector<std::uint32_t> masks = {};  // in the header from 52 bytes on, else after it
-  Pixels palette = {};
-  Bytes data = {};
-};
-
-Bytes bitmap(const Layout& layout) {
-  const bool os2Version1 = layout.infoSize == 12;
-  Bytes info(layout.infoSize, 0);
-  putLittleEndian(info, 0, layout.infoSize, 4);
-  if (os2Version1) {
-    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 2);
-    putLittleEndian(info, 6, static_cast<std::uint32_t>(layout.height), 2);
-    putLittleEndian(info, 8, 1, 2);
-    putLittleEndian(info, 10, static_cast<std::uint32_t>(layout.bits), 2);
-  } else {
-    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 4);
-    putLittleEndian(info, 8, static_cast<std::uint32_t>(layout.height), 4);
-    putLittleEndian(info, 12, 1, 2);
-    putLittleEndian(info, 14, static_cast<std::uint32_t>(layout.bits), 2);
-    if (layout.infoSize >= 20) putLittleEndian(info, 16, layout.compression, 4);
-    if (layout.infoSize >= 36) putLittleEndian(info, 32, static_cast<std::uint32_t>(layout.palette.size()), 4);
-  }
-  Bytes extra;
-  for (std::size_t i = 0; i < layout.masks.size(); ++i) {
-    if (layout.infoSize >= 40 + 4 * (i + 1)) putLittleEndian(info, 40 + 4 * i, layout.masks[i], 4);
-    else for (std::uint8_t byte : {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
-                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)}) extra.push_back(byte);
-  }
-  for (std::uint32_t colour : layout.palette) {
-    for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) extra.push_back(byte);
-    if (!os2Version1) extra.push_back(0);
-  }
-  Bytes out(14, 0);
-  out[0] = 'B';
-  out[1] = 'M';
-  const std::size_t dataOffset = 14 + info.size() + extra.size();
-  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + layout.data.size()), 4);
-  putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
-  for (const Bytes* part : std::initializer_list<const Bytes*>{&info, &extra, &layout.data}) out.insert(out.end(), part->begin(), part->end());
-  return out;
-}
-
-// Rows of `bits`-bit values, the leftmost in the high bits, each row padded to 4 bytes, bottom row
-// first unless top-down. Values of 16 and 32 bits are little-endian.
-Bytes packedRows(int width, int height, int bits, const std::vector<std::uint32_t>& values, bool topDown = false) {
-  Bytes data;
-  for (int row = 0; row < height; ++row) {
-    const int y = topDown ? row : height - 1 - row;
-    const std::size_t start = data.size();
-    std::uint64_t bitsUsed = 0;
-    for (int x = 0; x < width; ++x, bitsUsed += bits) {
-      const std::uint32_t value = values[static_cast<std::size_t>(y) * width + x];
-      if (bits >= 8) {
-        for (int b = 0; b < bits / 8; ++b) data.push_back(std::uint8_t(value >> (8 * b)));
-        continue;
-      }
-      if (bitsUsed % 8 == 0) data.push_back(0);
-      data.back() |= std::uint8_t(value << (8 - bits - bitsUsed % 8));
-    }
-    data.resize(start + (data.size() - start + 3) / 4 * 4, 0);
-  }
-  return data;
-}
-
-// 24 bits as blue, green, red.
-std::vector<std::uint32_t> asBlueGreenRed(const Pixels& pixels) {
-  std::vector<std::uint32_t> values;
-  for (std::uint32_t colour : pixels) values.push_back((colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16);
-  return values;
-}
 
 const Bytes rgb24 = packedRows(3, 2, 24, asBlueGreenRed(picture3x2));
 const std::vector<std::uint32_t> indexes3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2 through palette7
@@ -106,16 +34,9 @@ const std::vector<std::uint32_t> indexes3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2
 const Bytes runs8 = {1, 4, 2, 5, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1};
 const Bytes runs4 = {1, 0x40, 2, 0x55, 0, 0, 0, 3, 0x12, 0x30, 0, 1};
 
-std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < sink.height; ++y)
-    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
-  return pixels;
-}
-
 struct ReadCase {
   const char* name;
-  Layout layout;
+  testing_support::BmpLayout layout;
   Pixels pixels = picture3x2;
 };
 
@@ -277,13 +198,12 @@ TEST(BmpReader, RefusesWithTheReason) {
 TEST(BmpReader, LargePicturesStreamWithoutBeingHeld) {
   Decoded out;
   platform::AreaScaler scaler(32, 32);
-  testing_support::TempFile file(bitmap({.width = 16000, .height = 16000, .bits = 8, .palette = palette7, .data = Bytes(16000, 1)}));
-  platform::PictureFile picture;
-  ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  const platform::PictureStatus header = bmpReader.readHeader(picture);
+  OpenedFile file(bitmap({.width = 16000, .height = 16000, .bits = 8, .palette = palette7, .data = Bytes(16000, 1)}));
+  ASSERT_EQ(file.error, PictureError::none);
+  const platform::PictureStatus header = bmpReader.readHeader(file.picture);
   ASSERT_TRUE(header.ok());
   EXPECT_EQ(header.width, 16000);
-  ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, scaler).ok());
+  ASSERT_TRUE(bmpReader.decode(file.picture, {32, 32}, scaler).ok());
   EXPECT_EQ(scaler.result().rgb.size(), 32u * 32 * 3);
 }
 
@@ -306,10 +226,9 @@ TEST(BmpReader, BmpsuiteVerdictsAndSlots) {
     platform::AreaScaler fromFull(32, 32), fromFile(32, 32);
     ASSERT_TRUE(fromFull.begin(full.sink.width, full.sink.height));
     for (int y = 0; y < full.sink.height; ++y) fromFull.putRow(y, &full.sink.rgb[std::size_t(y) * full.sink.width * 3]);
-    testing_support::TempFile file(bytes);
-    platform::PictureFile picture;
-    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-    ASSERT_TRUE(bmpReader.decode(picture, {32, 32}, fromFile).ok());
+    OpenedFile file(bytes);
+    ASSERT_EQ(file.error, PictureError::none);
+    ASSERT_TRUE(bmpReader.decode(file.picture, {32, 32}, fromFile).ok());
     EXPECT_EQ(fromFile.result().rgb, fromFull.result().rgb);
   }
   EXPECT_EQ(good, 27);

@@ -136,10 +136,7 @@ TEST(IconReader, ThirtyTwoEntryFillsTheSlotPixelForPixel) {
   const platform::StoredPicture* slot = platform::pictureForDrawing(0);
   ASSERT_NE(slot, nullptr);
   for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      const std::uint8_t* p = &slot->rgb[(std::size_t(y) * 32 + x) * 3];
-      ASSERT_EQ(std::uint32_t(p[0] | p[1] << 8 | p[2] << 16), colourAt(32, x, y)) << x << ", " << y;
-    }
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(testing_support::storedPixel(*slot, x, y), colourAt(32, x, y)) << x << ", " << y;
   platform::releasePictures();
 }
 
@@ -169,10 +166,7 @@ TEST(IconReader, DirectoriesThatLie) {
   }
   // No entries: not an icon, so that a TGA file (which may start 00 00 02 00 00 00) still reaches
   // the TGA reader.
-  testing_support::TempFile empty(iconFile({}));
-  platform::PictureFile picture;
-  ASSERT_EQ(platform::openPictureFile(empty.path(), picture), PictureError::none);
-  EXPECT_FALSE(iconReader.recognises(picture));
+  EXPECT_FALSE(testing_support::recognised(iconReader, iconFile({})));
 }
 
 }  // namespace

@@ -25,8 +25,25 @@ using testing_support::Decoded;
 using testing_support::decodeBytes;
 using testing_support::encodeJpeg;
 using testing_support::encodeJpegRows;
+using testing_support::followedBy;
 using testing_support::JpegLayout;
+using testing_support::scanData;
+using testing_support::scanDataAt;
+using testing_support::sequentialScan;
+using testing_support::withByte;
+using testing_support::withDeclaredSize;
+using testing_support::withFrameValue;
 using testing_support::withLastScanRepeated;
+
+// 19 x 37 at 4:4:4: neither side a multiple of 8, so the last block row and column are partial.
+const JpegLayout layout19x37{.width = 19, .height = 37, .quality = 90};
+
+JpegLayout progressive19x37(bool fullChroma) {
+  JpegLayout layout = layout19x37;
+  layout.fullChroma = fullChroma;
+  layout.progressive = true;
+  return layout;
+}
 
 // 8 x 8 blocks of one colour, each block different and none black or grey: such blocks survive
 // JPEG within a level or two.
@@ -70,10 +87,10 @@ TEST(JpegReader, ReadsColourAndGreyPicturesAsRgb) {
     JpegLayout layout;
   };
   const Case cases[] = {
-      {"YCbCr 4:4:4", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 95}},
-      {"YCbCr 4:2:0", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, false, false, {}, 95}},
-      {"YCbCr progressive", {21, 13, JCS_RGB, 3, JCS_YCbCr, true, true, true, {}, 95}},
-      {"RGB", {21, 13, JCS_RGB, 3, JCS_RGB, true, true, false, {}, 95}},
+      {"YCbCr 4:4:4", {.width = 21, .height = 13}},
+      {"YCbCr 4:2:0", {.width = 21, .height = 13, .fullChroma = false}},
+      {"YCbCr progressive", {.width = 21, .height = 13, .progressive = true}},
+      {"RGB", {.width = 21, .height = 13, .fileSpace = JCS_RGB}},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -90,7 +107,8 @@ TEST(JpegReader, ReadsColourAndGreyPicturesAsRgb) {
 
 TEST(JpegReader, ReadsGreyAsGreyRgb) {
   for (bool progressive : {false, true}) {
-    JpegLayout layout{21, 13, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, progressive, {}, 95};
+    const JpegLayout layout{.width = 21, .height = 13, .inputSpace = JCS_GRAYSCALE, .components = 1, .fileSpace = JCS_GRAYSCALE,
+                            .progressive = progressive};
     Decoded out;
     const auto greyAt = [](int x, int y) { return 50 + 20 * (x / 8) + 60 * (y / 8); };
     decodeBytes(jpegReader, encodeJpeg(layout, [&](int x, int y, JSAMPLE* grey) { *grey = static_cast<JSAMPLE>(greyAt(x, y)); }), out);
@@ -125,7 +143,8 @@ TEST(JpegReader, ConvertsCmykAndYcckToRgb) {
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    const JpegLayout layout{21, 13, JCS_CMYK, 4, testCase.fileSpace, testCase.adobe, true, false, {}, 98};
+    const JpegLayout layout{.width = 21, .height = 13, .inputSpace = JCS_CMYK, .components = 4, .fileSpace = testCase.fileSpace,
+                            .adobeMarker = testCase.adobe, .quality = 98};
     const bool inverted = testCase.adobe;
     Decoded out;
     decodeBytes(jpegReader, encodeJpeg(layout, [&](int x, int y, JSAMPLE* cmyk) { blockInks(x, y, cmyk, inverted); }), out);
@@ -137,7 +156,8 @@ TEST(JpegReader, ConvertsCmykAndYcckToRgb) {
 
 // A flat picture of the size, quick to write and read at any scale.
 Bytes flatJpeg(int width, int height) {
-  const JpegLayout layout{width, height, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, false, {}, 50};
+  const JpegLayout layout{.width = width, .height = height, .inputSpace = JCS_GRAYSCALE, .components = 1,
+                          .fileSpace = JCS_GRAYSCALE, .quality = 50};
   return encodeJpegRows(layout, [&](int, JSAMPLE* row) { std::fill(row, row + width, 90); });
 }
 
@@ -190,7 +210,7 @@ TEST(JpegReader, ProgressiveFilesAtOneEighthGiveTheBaselinePixels) {
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    JpegLayout layout{2048, 2064, JCS_RGB, 3, JCS_YCbCr, true, testCase.fullChroma, false, {}, 75};
+    JpegLayout layout{.width = 2048, .height = 2064, .fullChroma = testCase.fullChroma, .quality = 75};
     Decoded baseline, progressive;
     decodeBytes(jpegReader, encodeJpegRows(layout, edged(layout)), baseline, {32, 32});
     layout.progressive = true;
@@ -213,20 +233,11 @@ bool rowEquals(const CollectingSink& a, const CollectingSink& b, int y) {
   return std::equal(a.rgb.begin() + y * rowBytes, a.rgb.begin() + (y + 1) * rowBytes, b.rgb.begin() + y * rowBytes);
 }
 
-// The first scan header's end: everything a decoder needs before the pixel data.
-std::size_t scanDataAt(const Bytes& file) {
-  for (std::size_t at = 2; at + 3 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
-  ADD_FAILURE() << "no scan";
-  return 0;
-}
-
 // Every prefix that ends before the pixel data is refused; every other loads as the whole
 // picture's first rows, exactly, and black below them from an iMCU row boundary (8 rows at 4:4:4)
 // on, all black when not one row is whole; libjpeg alone would pad with grey.
 TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
-  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  const Bytes whole = encodeJpeg(layout, pixelColours);
+  const Bytes whole = encodeJpeg(layout19x37, pixelColours);
   Decoded full;
   decodeBytes(jpegReader, whole, full);
   ASSERT_TRUE(full.status.ok());
@@ -263,8 +274,7 @@ bool hasUniformGreyRow(const CollectingSink& sink) {
 // A marker inside the scan data ends it there (found by fuzzing: libjpeg filled the rest, 35000
 // rows, with grey).
 TEST(JpegReader, AStrayMarkerInTheScanDataIsBlackFromThere) {
-  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  const Bytes whole = encodeJpeg(layout, pixelColours);
+  const Bytes whole = encodeJpeg(layout19x37, pixelColours);
   Decoded full;
   decodeBytes(jpegReader, whole, full);
   Bytes damaged = whole;
@@ -292,8 +302,7 @@ std::size_t firstScanEnd(const Bytes& file) {
 // the missing part grey-ish, not uniform); cut later, even inside the tables between scans, it is
 // the whole picture at a lower quality.
 TEST(JpegReader, EveryPrefixOfAProgressiveFileLoadsWithBlackWhereDataIsMissing) {
-  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, false, true, {}, 90};
-  const Bytes whole = encodeJpeg(layout, pixelColours);
+  const Bytes whole = encodeJpeg(progressive19x37(false), pixelColours);
   const std::size_t firstScanComplete = firstScanEnd(whole);
   int lastRows = 0;
   for (std::size_t length = 0; length <= whole.size(); ++length) {
@@ -339,7 +348,8 @@ std::vector<jpeg_scan_info> scanScript(int scans) {
 }
 
 Bytes manyScanJpeg(int scans) {
-  const JpegLayout layout{24, 16, JCS_GRAYSCALE, 1, JCS_GRAYSCALE, true, true, false, scanScript(scans), 95};
+  const JpegLayout layout{.width = 24, .height = 16, .inputSpace = JCS_GRAYSCALE, .components = 1,
+                          .fileSpace = JCS_GRAYSCALE, .scans = scanScript(scans)};
   return encodeJpeg(layout, [](int x, int y, JSAMPLE* grey) { *grey = static_cast<JSAMPLE>(x * 9 + y * 5); });
 }
 
@@ -369,47 +379,21 @@ TEST(JpegReader, RefusesAProgressiveFileWithMoreThanAHundredScans) {
     Decoded out;
     decodeBytes(jpegReader, testCase.bytes, out);
     EXPECT_EQ(out.header.error, testCase.error);
-    EXPECT_EQ(out.status.error, PictureError::none);
     EXPECT_EQ(out.sink.rowsDelivered, testCase.error == PictureError::none ? 16 : 0);
+    if (out.header.ok()) {
+      EXPECT_EQ(out.status.error, PictureError::none);
+    }
   }
 }
 
-// The offset of the frame header's precision byte.
-std::size_t frameHeaderAt(const Bytes& file) {
-  for (std::size_t at = 2; at + 1 < file.size(); ++at)
-    if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) return at + 4;
-  ADD_FAILURE() << "no frame header";
-  return 0;
-}
-
-Bytes withFrameValue(Bytes file, std::size_t offset, int bytes, std::uint32_t value) {
-  const std::size_t at = frameHeaderAt(file) + offset;
-  for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<std::uint8_t>(value >> 8 * (bytes - 1 - i));
-  return file;
-}
-
-Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
-  bytes[offset] = value;
-  return bytes;
-}
-
-Bytes followedBy(Bytes bytes, std::initializer_list<std::uint8_t> more) {
-  bytes.insert(bytes.end(), more);
-  return bytes;
-}
-
 TEST(JpegReader, RefusesHeadersItCannotRead) {
-  const JpegLayout sequential{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  const JpegLayout progressive{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, true, {}, 90};
-  const Bytes good = encodeJpeg(sequential, pixelColours);
-  const Bytes goodProgressive = encodeJpeg(progressive, pixelColours);
-  const JpegLayout progressive420{19, 37, JCS_RGB, 3, JCS_YCbCr, true, false, true, {}, 90};
-  const Bytes good420 = encodeJpeg(progressive420, pixelColours);
-  const auto sized = [](const Bytes& file, std::uint32_t width, std::uint32_t height) {
-    return withFrameValue(withFrameValue(file, 1, 2, height), 3, 2, width);
-  };
-  const std::size_t sof = frameHeaderAt(good) - 4;
-  const JpegLayout twoComponents{19, 37, JCS_UNKNOWN, 2, JCS_UNKNOWN, true, true, false, {}, 90};
+  const Bytes good = encodeJpeg(layout19x37, pixelColours);
+  const Bytes goodProgressive = encodeJpeg(progressive19x37(true), pixelColours);
+  const Bytes good420 = encodeJpeg(progressive19x37(false), pixelColours);
+  const std::size_t sof = testing_support::frameHeaderAt(good) - 4;
+  JpegLayout twoComponents = layout19x37;
+  twoComponents.inputSpace = twoComponents.fileSpace = JCS_UNKNOWN;
+  twoComponents.components = 2;
   struct Case {
     const char* name;
     Bytes bytes;
@@ -426,16 +410,16 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
       {"width 0", withFrameValue(good, 3, 2, 0), PictureError::emptyPicture, 0, 37},
       {"65501 wide: libjpeg's limit", withFrameValue(good, 3, 2, 65501), PictureError::tooLarge, 65501, 37},
       {"progressive, 8001 x 8000: over 64 million pixels held whole",
-       withFrameValue(withFrameValue(goodProgressive, 1, 2, 8000), 3, 2, 8001), PictureError::tooLarge, 8001, 8000},
-      {"sequential, 8001 x 8000", withFrameValue(withFrameValue(good, 1, 2, 8000), 3, 2, 8001), PictureError::none,
+       withDeclaredSize(goodProgressive, 8001, 8000), PictureError::tooLarge, 8001, 8000},
+      {"sequential, 8001 x 8000", withDeclaredSize(good, 8001, 8000), PictureError::none,
        8001, 8000},
-      {"progressive, 8000 x 8000 at 4:4:4: 366 MiB of coefficients", sized(goodProgressive, 8000, 8000),
+      {"progressive, 8000 x 8000 at 4:4:4: 366 MiB of coefficients", withDeclaredSize(goodProgressive, 8000, 8000),
        PictureError::tooLargeToLoad, 8000, 8000},
-      {"progressive, 8000 x 8000 at 4:2:0: 183 MiB", sized(good420, 8000, 8000), PictureError::none, 8000, 8000},
-      {"progressive, 6688 x 6688 at 4:4:4: just under 256 MiB", sized(goodProgressive, 6688, 6688), PictureError::none, 6688, 6688},
-      {"progressive, 6689 x 6688 at 4:4:4", sized(goodProgressive, 6689, 6688), PictureError::tooLargeToLoad, 6689, 6688},
-      {"sequential, 16000 x 16000", sized(good, 16000, 16000), PictureError::none, 16000, 16000},
-      {"sequential, 16001 x 16000: over 256 million pixels", sized(good, 16001, 16000), PictureError::tooLarge,
+      {"progressive, 8000 x 8000 at 4:2:0: 183 MiB", withDeclaredSize(good420, 8000, 8000), PictureError::none, 8000, 8000},
+      {"progressive, 6688 x 6688 at 4:4:4: just under 256 MiB", withDeclaredSize(goodProgressive, 6688, 6688), PictureError::none, 6688, 6688},
+      {"progressive, 6689 x 6688 at 4:4:4", withDeclaredSize(goodProgressive, 6689, 6688), PictureError::tooLargeToLoad, 6689, 6688},
+      {"sequential, 16000 x 16000", withDeclaredSize(good, 16000, 16000), PictureError::none, 16000, 16000},
+      {"sequential, 16001 x 16000: over 256 million pixels", withDeclaredSize(good, 16001, 16000), PictureError::tooLarge,
        16001, 16000},
       {"no frame header", withByte(good, sof + 1, 0xE5), PictureError::badHeader, 0, 0},
       {"cut inside the tables", Bytes(good.begin(), good.begin() + 100), PictureError::badHeader, 0, 0},
@@ -445,10 +429,7 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    testing_support::TempFile file(testCase.bytes);
-    platform::PictureFile picture;
-    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-    const platform::PictureStatus header = jpegReader.readHeader(picture);
+    const platform::PictureStatus header = testing_support::readHeaderOf(jpegReader, testCase.bytes);
     EXPECT_EQ(header.error, testCase.error);
     if (testCase.width || testCase.height) {
       EXPECT_EQ(header.width, testCase.width);
@@ -460,8 +441,7 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
 // A scan header cut short, or followed at once by nothing or by a marker: no pixel at all, where
 // libjpeg would make a grey picture.
 TEST(JpegReader, RefusesAScanWithoutPixelData) {
-  const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  const Bytes good = encodeJpeg(layout, pixelColours);
+  const Bytes good = encodeJpeg(layout19x37, pixelColours);
   const Bytes header(good.begin(), good.begin() + scanDataAt(good));
   struct Case {
     const char* name;
@@ -480,22 +460,10 @@ TEST(JpegReader, RefusesAScanWithoutPixelData) {
   }
 }
 
-// 8 x 8 at 4:4:4 with a restart marker after every MCU, its frame header declaring 16000 x 16000,
-// then one byte of data and a marker: the data has ended in the first MCU. libjpeg resynchronises
-// at each restart and would decode 4 million grey MCUs, which took seconds.
-Bytes stuckMarkerJpeg() {
-  JpegLayout layout{8, 8, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  layout.restartRows = 1;
-  Bytes file = withFrameValue(withFrameValue(encodeJpeg(layout, blockColours), 1, 2, 16000), 3, 2, 16000);
-  file.resize(scanDataAt(file) + 1);
-  return followedBy(file, {0xFF, 0xC4});
-}
-
 // Where a scan's data ends at a marker that is not a restart (or at the end of the file), every
 // row from there on is black and nothing more is decoded, whether or not the scan has restarts.
 TEST(JpegReader, ScanDataThatEndsAtAMarkerIsBlackFromThere) {
-  JpegLayout layout{19, 64, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
-  layout.restartRows = 1;
+  const JpegLayout layout{.width = 19, .height = 64, .quality = 90, .restartRows = 1};
   const Bytes whole = encodeJpeg(layout, pixelColours);
   Decoded full;
   decodeBytes(jpegReader, whole, full);
@@ -522,30 +490,10 @@ TEST(JpegReader, ScanDataThatEndsAtAMarkerIsBlackFromThere) {
     for (int y = 0; y < 64; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
   }
   Decoded stuck;
-  decodeBytes(jpegReader, stuckMarkerJpeg(), stuck, {32, 32});
+  decodeBytes(jpegReader, testing_support::stuckMarkerJpeg(), stuck, {32, 32});
   ASSERT_TRUE(stuck.status.ok());
   EXPECT_EQ(stuck.sink.width, 2000);
   EXPECT_EQ(stuck.sink.rowsDelivered, 0);
-}
-
-jpeg_scan_info sequentialScan(std::initializer_list<int> components) {
-  jpeg_scan_info scan{};
-  scan.comps_in_scan = static_cast<int>(components.size());
-  std::copy(components.begin(), components.end(), scan.component_index);
-  scan.Se = 63;
-  return scan;
-}
-
-// Where the n-th scan's data starts and ends (n from 1).
-std::pair<std::size_t, std::size_t> scanData(const Bytes& file, int n) {
-  std::size_t start = 0;
-  for (std::size_t at = 2; at + 1 < file.size(); ++at) {
-    if (file[at] != 0xFF || file[at + 1] == 0 || (file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7)) continue;
-    if (start) return {start, at};
-    if (file[at + 1] == 0xDA && at + 3 < file.size() && --n == 0) start = at + 2 + (file[at + 2] << 8 | file[at + 3]);
-  }
-  ADD_FAILURE() << "too few scans";
-  return {0, 0};
 }
 
 // A sequential file with one scan per component is no progressive file: a scan cut short leaves
@@ -564,7 +512,7 @@ TEST(JpegReader, MultiScanSequentialFileCutInALaterScanIsBlackWhereAComponentIsM
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    const JpegLayout layout{16, 64, JCS_RGB, 3, JCS_YCbCr, true, true, false, testCase.scans, 90};
+    const JpegLayout layout{.width = 16, .height = 64, .scans = testCase.scans, .quality = 90};
     const Bytes whole = encodeJpeg(layout, pixelColours);
     Decoded full, out;
     decodeBytes(jpegReader, whole, full);
@@ -582,12 +530,7 @@ TEST(JpegReader, MultiScanSequentialFileCutInALaterScanIsBlackWhereAComponentIsM
   }
 }
 
-bool recognised(const Bytes& bytes) {
-  testing_support::TempFile file(bytes);
-  platform::PictureFile picture;
-  EXPECT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  return jpegReader.recognises(picture);
-}
+bool recognised(const Bytes& bytes) { return testing_support::recognised(jpegReader, bytes); }
 
 TEST(JpegReader, RecognisesTheStartOfImageMarker) {
   struct Case {
@@ -676,6 +619,11 @@ testing_support::TestdataEntry derivedFile(const char* name) {
   return {"jpeg/derived", name, "JPEG", "", testing_support::testdataFolder() / "jpeg/derived" / name};
 }
 
+// libjpeg-turbo's test picture, which the derived files are made from.
+testing_support::TestdataEntry originalFile() {
+  return {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"};
+}
+
 double meanDifference(const CollectingSink& a, const CollectingSink& b) {
   EXPECT_EQ(a.rgb.size(), b.rgb.size());
   double total = 0;
@@ -687,8 +635,7 @@ double meanDifference(const CollectingSink& a, const CollectingSink& b) {
 // must come back as its colours, not as their negative.
 TEST(JpegReader, ConformanceVariantsMatchTheOriginal) {
   SKIP_WITHOUT_TESTDATA();
-  const Decoded original = decodeConformanceFile(
-      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  const Decoded original = decodeConformanceFile(originalFile());
   ASSERT_TRUE(original.status.ok());
   for (const char* name : {"testorig_cmyk_imagemagick.jpg", "testorig_cmyk_pillow.jpg", "testorig_progressive.jpg",
                            "testorig_restart1row.jpg", "testorig_444.jpg", "testorig_progressive_truncated_half.jpg"})
@@ -704,8 +651,7 @@ TEST(JpegReader, ConformanceVariantsMatchTheOriginal) {
 // original's but for the last, which fancy upsampling blends with the row below; the rest black.
 TEST(JpegReader, ConformanceFileCutShortIsBlackWhereDataIsMissing) {
   SKIP_WITHOUT_TESTDATA();
-  const Decoded original = decodeConformanceFile(
-      {"jpeg/libjpeg-turbo", "testorig.jpg", "JPEG", "", testing_support::testdataFolder() / "jpeg/libjpeg-turbo/testorig.jpg"});
+  const Decoded original = decodeConformanceFile(originalFile());
   const Decoded cut = decodeConformanceFile(derivedFile("testorig_truncated_half.jpg"));
   ASSERT_TRUE(cut.status.ok());
   EXPECT_EQ(cut.sink.rowsDelivered, 64);

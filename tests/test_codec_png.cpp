@@ -18,6 +18,8 @@ using testing_support::Bytes;
 using testing_support::CollectingSink;
 using testing_support::Decoded;
 using testing_support::decodeBytes;
+using testing_support::OpenedFile;
+using testing_support::pixelsOf;
 using testing_support::plainPngRows;
 using testing_support::pngChunk;
 using testing_support::pngFromChunks;
@@ -31,9 +33,9 @@ struct PngLayout {
   int colourType = PNG_COLOR_TYPE_RGB;
   int bitDepth = 8;
   bool interlaced = false;
-  std::vector<png_color> palette;
-  Bytes paletteAlpha;                 // tRNS of a palette picture
-  std::vector<int> transparentColour;  // tRNS of a grey or RGB picture: one sample per channel
+  std::vector<png_color> palette = {};
+  Bytes paletteAlpha = {};              // tRNS of a palette picture
+  std::vector<int> transparentColour = {};  // tRNS of a grey or RGB picture: one sample per channel
 };
 
 int channelsOf(int colourType) {
@@ -147,13 +149,6 @@ std::vector<std::uint32_t> expectedColours(const PngLayout& layout, const std::v
   return colours;
 }
 
-std::vector<std::uint32_t> pixelsOf(const CollectingSink& sink) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < sink.height; ++y)
-    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
-  return pixels;
-}
-
 std::vector<png_color> distinctPalette(int entries) {
   std::vector<png_color> palette;
   for (int i = 0; i < entries; ++i)
@@ -189,7 +184,7 @@ const ColourCase colourCases[] = {
 // 11 x 5: rows that end inside a byte at every sub-byte depth, and Adam7 passes that are empty
 // in some rows.
 PngLayout layoutFor(const ColourCase& colourCase, bool interlaced) {
-  PngLayout layout{11, 5, colourCase.colourType, colourCase.bitDepth, interlaced, {}, {}, {}};
+  PngLayout layout{.width = 11, .height = 5, .colourType = colourCase.colourType, .bitDepth = colourCase.bitDepth, .interlaced = interlaced};
   if (colourCase.colourType == PNG_COLOR_TYPE_PALETTE)
     layout.palette = distinctPalette(std::min(1 << colourCase.bitDepth, 40));
   return layout;
@@ -215,7 +210,7 @@ TEST(PngReader, ReadsEveryColourTypeAndDepthAsRgb) {
 // Rounding, not the high byte: 0x0081 is nearer 1 than 0, 0x64F0 nearer 101 than 100 and 0xC800
 // nearer 199 than 200.
 TEST(PngReader, RoundsSixteenBitSamplesToNearest) {
-  const PngLayout layout{3, 2, PNG_COLOR_TYPE_GRAY, 16, false, {}, {}, {}};
+  const PngLayout layout{.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 16};
   const std::vector<std::vector<int>> samples = {{0x0000, 0x0080, 0x0081}, {0x64F0, 0xC800, 0xFFFF}};
   Decoded out;
   decodeBytes(pngReader, encodePng(layout, samples), out);
@@ -230,19 +225,20 @@ TEST(PngReader, KeepsTheStoredColoursOfTransparentPixels) {
     const char* name;
     PngLayout layout;
   };
-  PngLayout clearRgba{3, 2, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, {}};
-  PngLayout clearGreyAlpha{3, 2, PNG_COLOR_TYPE_GRAY_ALPHA, 16, true, {}, {}, {}};
-  PngLayout clearPalette{3, 2, PNG_COLOR_TYPE_PALETTE, 4, false, distinctPalette(16), Bytes(16, 0), {}};
-  PngLayout someClearPalette{3, 2, PNG_COLOR_TYPE_PALETTE, 8, true, distinctPalette(7), {0, 255, 128}, {}};
-  PngLayout greyKey{3, 2, PNG_COLOR_TYPE_GRAY, 8, false, {}, {}, {1}};
-  PngLayout rgbKey{3, 2, PNG_COLOR_TYPE_RGB, 16, false, {}, {}, {0x81, 19001 + 0x81, 2 * 19001 + 0x81}};
   const Case cases[] = {
-      {"RGBA, every alpha 0", clearRgba},
-      {"grey + alpha, every alpha 0, interlaced", clearGreyAlpha},
-      {"palette, every entry transparent", clearPalette},
-      {"palette, some entries transparent, interlaced", someClearPalette},
-      {"grey, tRNS on the first pixel's grey", greyKey},
-      {"RGB 16, tRNS on the first pixel's colour", rgbKey},
+      {"RGBA, every alpha 0", {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_RGB_ALPHA}},
+      {"grey + alpha, every alpha 0, interlaced",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY_ALPHA, .bitDepth = 16, .interlaced = true}},
+      {"palette, every entry transparent",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_PALETTE, .bitDepth = 4, .palette = distinctPalette(16),
+        .paletteAlpha = Bytes(16, 0)}},
+      {"palette, some entries transparent, interlaced",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_PALETTE, .interlaced = true, .palette = distinctPalette(7),
+        .paletteAlpha = {0, 255, 128}}},
+      {"grey, tRNS on the first pixel's grey",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY, .transparentColour = {1}}},
+      {"RGB 16, tRNS on the first pixel's colour",
+       {.width = 3, .height = 2, .bitDepth = 16, .transparentColour = {0x81, 19001 + 0x81, 2 * 19001 + 0x81}}},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -282,11 +278,8 @@ TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
   };
   const Bytes data = pngChunk("IDAT", zlibCompressed(plainPngRows(1, {0x123456})));
   for (const Case& testCase : cases) {
-    testing_support::TempFile file(pngFromChunks({pngHeaderChunk(testCase.width, testCase.height, testCase.interlaced),
-                                                  data, pngChunk("IEND", {})}));
-    platform::PictureFile picture;
-    ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-    const platform::PictureStatus status = pngReader.readHeader(picture);
+    const platform::PictureStatus status = testing_support::readHeaderOf(
+        pngReader, pngFromChunks({pngHeaderChunk(testCase.width, testCase.height, testCase.interlaced), data, pngChunk("IEND", {})}));
     EXPECT_EQ(status.error, testCase.error) << testCase.name;
     if (testCase.error != PictureError::emptyPicture) {
       EXPECT_EQ(status.width, static_cast<int>(std::min<std::uint32_t>(testCase.width, 0x7FFFFFFF))) << testCase.name;
@@ -314,14 +307,13 @@ class RowCheckingSink : public platform::PictureSink {
 // The header promises 3906 rows of 65535, the data holds two: those two arrive, the rest stays
 // black in the sink, and the reader holds no more than a row.
 TEST(PngReader, DecodesAHugeDeclaredSizeWithATinyIdatRowByRow) {
-  testing_support::TempFile file(pngFromChunks({pngHeaderChunk(65535, 3906, false),
-                                                pngChunk("IDAT", zlibCompressed(plainPngRows(65535, {0x3322FF, 0x3322FF}))),
-                                                pngChunk("IEND", {})}));
-  platform::PictureFile picture;
-  ASSERT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  ASSERT_TRUE(pngReader.readHeader(picture).ok());
+  OpenedFile file(pngFromChunks({pngHeaderChunk(65535, 3906, false),
+                                pngChunk("IDAT", zlibCompressed(plainPngRows(65535, {0x3322FF, 0x3322FF}))),
+                                pngChunk("IEND", {})}));
+  ASSERT_EQ(file.error, PictureError::none);
+  ASSERT_TRUE(pngReader.readHeader(file.picture).ok());
   RowCheckingSink sink;
-  const platform::PictureStatus status = pngReader.decode(picture, {}, sink);
+  const platform::PictureStatus status = pngReader.decode(file.picture, {}, sink);
   EXPECT_TRUE(status.ok());
   EXPECT_EQ(status.width, 65535);
   EXPECT_EQ(sink.rows, 2);
@@ -330,7 +322,7 @@ TEST(PngReader, DecodesAHugeDeclaredSizeWithATinyIdatRowByRow) {
 
 // A 7 x 5 RGB picture with a different, never black, colour in every pixel, noisy enough that its
 // compressed data runs over several rows' worth of bytes.
-const PngLayout layout7x5{7, 5, PNG_COLOR_TYPE_RGB, 8, false, {}, {}, {}};
+const PngLayout layout7x5{.width = 7, .height = 5};
 
 std::vector<std::vector<int>> colourful7x5() {
   std::vector<std::vector<int>> samples(5);
@@ -491,12 +483,7 @@ TEST(PngReader, RefusesDamagedHeaders) {
   }
 }
 
-bool recognised(const Bytes& bytes) {
-  testing_support::TempFile file(bytes);
-  platform::PictureFile picture;
-  EXPECT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  return pngReader.recognises(picture);
-}
+bool recognised(const Bytes& bytes) { return testing_support::recognised(pngReader, bytes); }
 
 TEST(PngReader, RecognisesTheSignatureOnly) {
   const Bytes png = encodePng(layout7x5, colourful7x5());

@@ -395,30 +395,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileSystemFailure,
                                            FailureCase{"readOnly", makeReadOnly, readOnlyFolderError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PngWriter, TargetThatIsAFolderIsRefusedAndKept) {
+// Refused before a byte is written: the folder keeps what it held, the target as it was.
+struct RefusalCase {
+  const char* name;
+  void (*prepare)(const TempFolder& folder);
+  std::string target;  // in the folder
+  int width;
+  platform::SaveError expected;
+};
+void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, WritesNothingAndLeavesTheTargetAsItWas) {
   TempFolder folder;
-  fs::create_directory(folder.path() / "strip.png");
+  GetParam().prepare(folder);
+  const fs::path target = folder / GetParam().target;
+  std::error_code ignored;
+  const fs::file_type before = fs::symlink_status(target, ignored).type();
+  const Names namesBefore = folder.names();
   Bytes rgb = gradientStrip();
-  EXPECT_EQ(platform::writePngFile((folder.path() / "strip.png").string(), rgb.data(), width, height),
-            platform::SaveError::folderHasName);
-  EXPECT_TRUE(fs::is_directory(folder.path() / "strip.png"));
-  EXPECT_EQ(folder.names(), Names{"strip.png"});
+  EXPECT_EQ(platform::writePngFile(target.string(), rgb.data(), GetParam().width, height), GetParam().expected);
+  EXPECT_EQ(fs::symlink_status(target, ignored).type(), before);
+  EXPECT_EQ(folder.names(), namesBefore);
 }
 
-TEST(PngWriter, EmptyPictureIsRefusedWithoutAFile) {
-  TempFolder folder;
-  Bytes rgb = gradientStrip();
-  EXPECT_EQ(platform::writePngFile((folder / "empty.png").string(), rgb.data(), 0, height), platform::SaveError::writeFailed);
-  EXPECT_TRUE(folder.names().empty());
-}
+void nothing(const TempFolder&) {}
+void folderOfThatName(const TempFolder& folder) { fs::create_directory(folder / "strip.png"); }
+void linkIntoAMissingFolder(const TempFolder& folder) { fs::create_symlink(folder / "gone/skin.png", folder / "strip.png"); }
 
-TEST(PngWriter, NameLongerThanTheFileSystemAllowsIsNameTooLong) {
-  TempFolder folder;
-  Bytes rgb = gradientStrip();
-  EXPECT_EQ(platform::writePngFile((folder.path() / std::string(256, 'n')).string(), rgb.data(), width, height),
-            platform::SaveError::nameTooLong);
-  EXPECT_TRUE(folder.names().empty());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusal,
+    ::testing::Values(RefusalCase{"targetIsAFolder", folderOfThatName, "strip.png", width, platform::SaveError::folderHasName},
+                      RefusalCase{"emptyPicture", nothing, "empty.png", 0, platform::SaveError::writeFailed},
+                      RefusalCase{"nameLongerThanTheFileSystemAllows", nothing, std::string(256, 'n'), width,
+                                  platform::SaveError::nameTooLong},
+                      RefusalCase{"linkIntoAMissingFolder", linkIntoAMissingFolder, "strip.png", width,
+                                  platform::SaveError::folderMissing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Protected and linked targets -------------------------------------------------------------
 
@@ -547,15 +561,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"links/strip.png", "/files/middle.png"}, {"files/middle.png", "/files/new.png"}},
                                "files/new.png", false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PngWriter, LinkIntoAMissingFolderIsFolderMissing) {
-  TempFolder folder;
-  fs::create_symlink(folder / "gone/skin.png", folder / "strip.png");
-  Bytes rgb = gradientStrip();
-  EXPECT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height),
-            platform::SaveError::folderMissing);
-  EXPECT_EQ(folder.names(), Names{"strip.png"});
-}
 
 TEST(PngWriter, LinkReplacedFileKeepsTheDestinationsBits) {
   TempFolder folder;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
+#include <set>
 #include <filesystem>
 
 #include "platform/codecs/picture_store.h"
@@ -19,6 +21,8 @@ using platform::PictureFile;
 using platform::PictureSink;
 using platform::PictureStatus;
 using testing_support::Bytes;
+using testing_support::picture3x2;
+using testing_support::storedPixel;
 using testing_support::TempFile;
 
 // Fake readers for files that start with their two-letter tag, then the width and height as
@@ -62,22 +66,21 @@ PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink&
 // "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
 // "ZY". Neither may ever see a file that starts with "BM".
 const platform::PictureReader firstFake = {
-    "first",
-    [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
-    readFakeHeader, decodeFake<10>};
+    .name = "first",
+    .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
+    .readHeader = readFakeHeader,
+    .decode = decodeFake<10>};
 const platform::PictureReader secondFake = {
-    "second",
-    [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "ZY"); },
-    readFakeHeader, decodeFake<20>};
+    .name = "second",
+    .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "ZY"); },
+    .readHeader = readFakeHeader,
+    .decode = decodeFake<20>};
 
 Bytes fakeFile(const char* tag, int width, int height, char mark = ' ') {
   return {std::uint8_t(tag[0]),     std::uint8_t(tag[1]), std::uint8_t(width),
           std::uint8_t(width >> 8), std::uint8_t(height), std::uint8_t(height >> 8),
           std::uint8_t(mark)};
 }
-
-const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
-                                               0x10C080, 0xFFFFFF, 0x204060};
 
 class PictureStore : public testing::Test {
  protected:
@@ -95,11 +98,6 @@ class PictureStore : public testing::Test {
     return platform::loadPicture(number, file.path());
   }
 };
-
-std::uint32_t pixelAt(const platform::StoredPicture& picture, int x, int y) {
-  const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
-  return p[0] | p[1] << 8 | p[2] << 16;
-}
 
 TEST_F(PictureStore, RefusedLoadsSayWhyAndHoldNoPicture) {
   Bytes greyscale = testing_support::encodeTga(3, 2, picture3x2);
@@ -136,14 +134,16 @@ TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
   EXPECT_EQ(platform::loadPicture(0, folder).error, PictureError::notRegularFile);
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   std::filesystem::permissions(file.path(), std::filesystem::perms::none);
-  EXPECT_EQ(platform::loadPicture(0, file.path()).error, PictureError::accessDenied);
+  const PictureStatus denied = platform::loadPicture(0, file.path());
+  EXPECT_EQ(denied.error, PictureError::accessDenied);
+  EXPECT_EQ(platform::describePictureError(denied), "You do not have permission to read the file.");
 }
 
 TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderRegistered) {
   ASSERT_TRUE(load(1, fakeFile("ZZ", 2, 1)).ok());
   ASSERT_TRUE(load(2, fakeFile("ZY", 2, 1)).ok());
-  EXPECT_EQ(pixelAt(*platform::pictureForDrawing(1), 1, 0) >> 16, 10u);
-  EXPECT_EQ(pixelAt(*platform::pictureForDrawing(2), 1, 0) >> 16, 20u);
+  EXPECT_EQ(storedPixel(*platform::pictureForDrawing(1), 1, 0) >> 16, 10u);
+  EXPECT_EQ(storedPixel(*platform::pictureForDrawing(2), 1, 0) >> 16, 20u);
 }
 
 TEST_F(PictureStore, ALoadReadsTheHeaderAndDefersTheDecode) {
@@ -175,23 +175,23 @@ TEST_F(PictureStore, ADrawingPassDecodesAtFullSize) {
   ASSERT_EQ(picture->width, 5);
   ASSERT_EQ(picture->height, 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(pixelAt(*picture, x, y), x | y << 8 | 10 << 16);
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(storedPixel(*picture, x, y), x | y << 8 | 10 << 16);
   EXPECT_EQ(platform::pictureForDrawing(0), picture);
   EXPECT_EQ(fakeLog.decodes, 1);
 }
 
 TEST_F(PictureStore, TgaPicturesLoadResizeAndDraw) {
   ASSERT_TRUE(
-      load(0, testing_support::encodeTga(3, 2, picture3x2, {24, true, false, true, {}, 0})).ok());
+      load(0, testing_support::encodeTga(3, 2, picture3x2, {.runLength = true, .originIsTop = false, .originIsRight = true})).ok());
   const platform::StoredPicture* picture = platform::pictureForDrawing(0);
   ASSERT_NE(picture, nullptr);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(pixelAt(*picture, i % 3, i / 3), picture3x2[i]) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(storedPixel(*picture, i % 3, i / 3), picture3x2[i]) << i;
 
   ASSERT_TRUE(load(1, testing_support::encodeTga(1, 1, {0x123456})).ok());
   ASSERT_TRUE(platform::resizePicture(1, 32, 32).ok());
   picture = platform::pictureForDrawing(1);
   ASSERT_NE(picture, nullptr);
-  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(pixelAt(*picture, i % 32, i / 32), 0x123456u) << i;
+  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(storedPixel(*picture, i % 32, i / 32), 0x123456u) << i;
 }
 
 TEST_F(PictureStore, A32x32PictureResizedTo32x32KeepsItsPixels) {
@@ -202,7 +202,7 @@ TEST_F(PictureStore, A32x32PictureResizedTo32x32KeepsItsPixels) {
   ASSERT_TRUE(platform::resizePicture(7, 32, 32).ok());
   const platform::StoredPicture* picture = platform::pictureForDrawing(7);
   ASSERT_NE(picture, nullptr);
-  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(pixelAt(*picture, i % 32, i / 32), pixels[i]) << i;
+  for (int i = 0; i < 32 * 32; ++i) ASSERT_EQ(storedPixel(*picture, i % 32, i / 32), pixels[i]) << i;
   // Resizing a decoded picture scales what it holds.
   ASSERT_TRUE(platform::resizePicture(7, 1, 1).ok());
   picture = platform::pictureForDrawing(7);
@@ -260,31 +260,30 @@ TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
   EXPECT_EQ(platform::pictureForDrawing(10), nullptr);
 }
 
+// Every kind a load can fail with; a new kind belongs here.
+const PictureError everyFailure[] = {
+    PictureError::fileMissing,   PictureError::accessDenied,         PictureError::notRegularFile,
+    PictureError::unreadable,    PictureError::notAPicture,          PictureError::badBitmap,
+    PictureError::bitmapHoldsJpegOrPng, PictureError::unsupportedBitmap, PictureError::badHeader,
+    PictureError::badChecksum,   PictureError::unsupportedTga,       PictureError::unsupportedTgaDepth,
+    PictureError::unsupportedJpeg, PictureError::emptyPicture,       PictureError::tooLarge,
+    PictureError::tooLargeToLoad, PictureError::tooManyScans,        PictureError::outOfMemory,
+};
+
+// One plain sentence a kind, no two alike, and the kinds that carry numbers say them.
 TEST(PictureErrors, EachKindHasItsOwnSentence) {
-  struct Case {
-    PictureError error;
-    const char* sentence;
-  };
-  const Case cases[] = {
-      {PictureError::fileMissing, "The file does not exist."},
-      {PictureError::accessDenied, "You do not have permission to read the file."},
-      {PictureError::notRegularFile, "This is not a regular file."},
-      {PictureError::unreadable, "The file could not be read."},
-      {PictureError::notAPicture, "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."},
-      {PictureError::badBitmap,
-       "The file starts like a BMP picture but is not a bitmap the program can read."},
-      {PictureError::badHeader, "The picture's header is damaged."},
-      {PictureError::unsupportedTga, "Colour-mapped and greyscale TGA pictures are not supported."},
-      {PictureError::unsupportedJpeg, "12-bit and lossless JPEG pictures are not supported."},
-      {PictureError::emptyPicture, "The picture has no pixels."},
-      {PictureError::tooLarge, "The picture is too large: 70000 x 3 pixels."},
-      {PictureError::tooManyScans, "The JPEG picture has more than 100 scans."},
-      {PictureError::outOfMemory, "There is not enough memory to load the picture."},
-  };
-  for (const Case& testCase : cases)
-    EXPECT_EQ(platform::describePictureError({testCase.error, 70000, 3}), testCase.sentence);
-  EXPECT_EQ(platform::describePictureError({PictureError::unsupportedTgaDepth, 3, 2, 8}),
-            "TGA pictures of 8 bits per pixel are not supported, only of 15, 16, 24 and 32.");
+  std::set<std::string> sentences;
+  for (PictureError error : everyFailure) {
+    SCOPED_TRACE(static_cast<int>(error));
+    const std::string sentence = platform::describePictureError({error, 70001, 3, 13, 384000000});
+    ASSERT_GT(sentence.size(), 1u);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front())) || std::isdigit(static_cast<unsigned char>(sentence.front())))
+        << sentence;
+    EXPECT_EQ(sentence.back(), '.') << sentence;
+    EXPECT_TRUE(sentences.insert(sentence).second) << "said for another kind too: " << sentence;
+  }
+  EXPECT_NE(platform::describePictureError({PictureError::tooLarge, 70001, 3}).find("70001 x 3"), std::string::npos);
+  EXPECT_NE(platform::describePictureError({PictureError::unsupportedTgaDepth, 3, 2, 13}).find(" 13 bits"), std::string::npos);
   EXPECT_EQ(platform::describePictureError({PictureError::tooLargeToLoad, 8000, 8000, 0, 384000000}),
             "The picture is too large to load: its 8000 x 8000 pixels would take 367 MiB to decode, more than the "
             "256 MiB allowed.");

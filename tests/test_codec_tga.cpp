@@ -16,37 +16,17 @@ using testing_support::decodeBytes;
 using testing_support::Decoded;
 using testing_support::encodeTga;
 using testing_support::TgaLayout;
-
-// Red + 256 green + 65536 blue, top row first.
-const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
-                                               0x10C080, 0xFFFFFF, 0x204060};
-
-// A 5-bit channel widened to 8 bits by repeating its top bits.
-std::uint32_t widen5(std::uint32_t five) { return five << 3 | five >> 2; }
-
-// What 5-5-5 keeps of a colour.
-std::uint32_t through555(std::uint32_t colour) {
-  return widen5((colour & 0xFF) >> 3) | widen5((colour >> 8 & 0xFF) >> 3) << 8 |
-         widen5((colour >> 16) >> 3) << 16;
-}
-
-std::vector<std::uint32_t> pixelsOf(const testing_support::CollectingSink& sink) {
-  std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < sink.height; ++y)
-    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
-  return pixels;
-}
+using testing_support::picture3x2;
+using testing_support::pixelsOf;
+using testing_support::through555;
+using testing_support::widen5;
+using testing_support::withByte;
 
 std::vector<std::uint32_t> expectedAt(int bitsPerPixel, const std::vector<std::uint32_t>& pixels) {
   std::vector<std::uint32_t> expected = pixels;
   if (bitsPerPixel <= 16)
     for (std::uint32_t& colour : expected) colour = through555(colour);
   return expected;
-}
-
-Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
-  bytes[offset] = value;
-  return bytes;
 }
 
 // Depth 15 is the 5-5-5 layout of depth 16 (the top bit unused), as many writers label it.
@@ -56,12 +36,7 @@ Bytes encodeTgaAnyDepth(int width, int height, const std::vector<std::uint32_t>&
   return withByte(encodeTga(width, height, pixels, layout), 16, 15);
 }
 
-bool recognised(const Bytes& bytes) {
-  testing_support::TempFile file(bytes);
-  platform::PictureFile picture;
-  EXPECT_EQ(platform::openPictureFile(file.path(), picture), PictureError::none);
-  return tgaReader.recognises(picture);
-}
+bool recognised(const Bytes& bytes) { return testing_support::recognised(tgaReader, bytes); }
 
 TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
   for (int bits : {15, 16, 24, 32})
@@ -71,7 +46,7 @@ TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
           SCOPED_TRACE(testing::Message()
                        << bits << " bits, " << (runLength ? "RLE" : "raw") << ", origin "
                        << (top ? "top" : "bottom") << "-" << (right ? "right" : "left"));
-          const TgaLayout layout{bits, runLength, top, right, {}, 0};
+          const TgaLayout layout{.bitsPerPixel = bits, .runLength = runLength, .originIsTop = top, .originIsRight = right};
           Decoded out;
           decodeBytes(tgaReader, encodeTgaAnyDepth(3, 2, picture3x2, layout), out);
           ASSERT_TRUE(out.header.ok());
@@ -90,8 +65,8 @@ TEST(TgaReader, RunLengthAndRawGiveTheSamePixels) {
     picture.push_back(i < 10 ? 0x112233 : i % 4 == 0 ? 0x050301u * i : 0x00AA00);
   for (int bits : {16, 24, 32}) {
     Decoded raw, runLength;
-    decodeBytes(tgaReader, encodeTga(7, 5, picture, {bits, false, false, false, {}, 0}), raw);
-    decodeBytes(tgaReader, encodeTga(7, 5, picture, {bits, true, false, false, {}, 0}), runLength);
+    decodeBytes(tgaReader, encodeTga(7, 5, picture, {.bitsPerPixel = bits, .originIsTop = false}), raw);
+    decodeBytes(tgaReader, encodeTga(7, 5, picture, {.bitsPerPixel = bits, .runLength = true, .originIsTop = false}), runLength);
     ASSERT_TRUE(raw.status.ok() && runLength.status.ok()) << bits;
     EXPECT_EQ(pixelsOf(runLength.sink), pixelsOf(raw.sink)) << bits;
     EXPECT_EQ(pixelsOf(raw.sink), expectedAt(bits, picture)) << bits;
@@ -106,7 +81,7 @@ TEST(TgaReader, ReadsDataLongerThanOneBlock) {
   for (int i = 0; i < width * height; ++i)
     picture.push_back(i % 7 < 2 ? 0x00A0B0 : static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF);
   for (bool runLength : {false, true}) {
-    const TgaLayout layout{32, runLength, true, false, {}, 0};
+    const TgaLayout layout{.bitsPerPixel = 32, .runLength = runLength};
     const Bytes file = encodeTga(width, height, picture, layout);
     ASSERT_GT(file.size(), 1u << 20);
     Decoded out;
@@ -119,7 +94,7 @@ TEST(TgaReader, ReadsDataLongerThanOneBlock) {
 
 // A 3x2, 24-bit, top-left run-length file with the given packets.
 Bytes runLengthFile(const Bytes& packets) {
-  Bytes bytes = encodeTga(3, 2, std::vector<std::uint32_t>(6, 0), {24, true, true, false, {}, 0});
+  Bytes bytes = encodeTga(3, 2, std::vector<std::uint32_t>(6, 0), {.runLength = true});
   bytes.resize(18);
   bytes.insert(bytes.end(), packets.begin(), packets.end());
   return bytes;
@@ -158,7 +133,7 @@ TEST(TgaReader, DecodesHandMadePackets) {
 
 TEST(TgaReader, SkipsTheIdFieldAndAnyColourMap) {
   for (bool runLength : {false, true}) {
-    const TgaLayout layout{24, runLength, false, false, Bytes(7, 0xAB), 5};
+    const TgaLayout layout{.runLength = runLength, .originIsTop = false, .id = Bytes(7, 0xAB), .colourMapEntries = 5};
     Decoded out;
     decodeBytes(tgaReader, encodeTga(3, 2, picture3x2, layout), out);
     ASSERT_TRUE(out.status.ok()) << runLength;
@@ -237,10 +212,10 @@ TEST(TgaReader, RecognisesTrueColourAndTheKindsItRefusesByName) {
 // Every prefix either is refused or loads with each pixel its own colour or black; the pixels
 // whose bytes are all there are never black.
 TEST(TgaReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
-  const TgaLayout layouts[] = {{24, false, true, false, {}, 0},
-                               {32, true, false, true, {}, 0},
-                               {16, true, false, false, Bytes(3, 1), 2},
-                               {24, true, true, false, {}, 0}};
+  const TgaLayout layouts[] = {{},
+                               {.bitsPerPixel = 32, .runLength = true, .originIsTop = false, .originIsRight = true},
+                               {.bitsPerPixel = 16, .runLength = true, .originIsTop = false, .id = Bytes(3, 1), .colourMapEntries = 2},
+                               {.runLength = true}};
   std::vector<std::uint32_t> withRuns = picture3x2;
   withRuns[1] = withRuns[2] = withRuns[3] = 0x445566;
   for (const TgaLayout& layout : layouts) {
@@ -273,7 +248,7 @@ TEST(TgaReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
 
 // The uncompressed prefixes, exactly: the pixels in file order up to the last whole one.
 TEST(TgaReader, CutShortUncompressedDataKeepsEveryWholePixel) {
-  const Bytes whole = encodeTga(3, 2, picture3x2, {24, false, false, true, {}, 0});
+  const Bytes whole = encodeTga(3, 2, picture3x2, {.originIsTop = false, .originIsRight = true});
   const int fileOrder[] = {5, 4, 3, 2, 1, 0};  // bottom-up, right to left
   for (std::size_t length = 18; length <= whole.size(); ++length) {
     Decoded out;

@@ -169,35 +169,46 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// The strip as it is when S is pressed, and what the file must then hold.
+struct SavedStripCase {
+  const char* name;
+  void (*prepare)();
+  std::uint32_t (*expected)(int x, int y);
+};
+void PrintTo(const SavedStripCase& saved, std::ostream* out) { *out << saved.name; }
+
+class SavedStrip : public Export, public ::testing::WithParamInterface<SavedStripCase> {};
+
+TEST_P(SavedStrip, FileHoldsThePixels) {
+  GetParam().prepare();
+  pressSave(chosen(skins() / "strip"));
+  const std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("strip" + suffix));
+  resetProgram();
+  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
+  for (int y = 0; y < stripHeight; ++y)
+    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(pixels[y * stripWidth + x], GetParam().expected(x, y)) << x << "," << y;
+}
+
 // The file holds the strip, not the screen: slot n at x = 32n, the top row first, and neither the
 // help line nor the cursor box.
-TEST_F(Export, FileHoldsTheStripPixelForPixel) {
-  currentSlot = 13;
-  pressSave(chosen(skins() / "strip"));
-  std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("strip" + suffix));
-  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(pixels[y * stripWidth + x], variedColour(x, y)) << x << "," << y;
-}
+void cursorOnTheLastSlot() { currentSlot = 13; }
 
-TEST_F(Export, FreshStripSavesBlack) {
-  resetProgram();
-  pressSave(chosen(skins() / "black"));
-  EXPECT_EQ(readSkinFile(skins() / ("black" + suffix)), std::vector<std::uint32_t>(stripWidth * stripHeight, 0));
-}
+void freshStrip() { resetProgram(); }
+std::uint32_t black(int, int) { return 0; }
 
 // On a 16-bit screen the strip holds 5-6-5 pixels; their low bits come out zero.
-TEST_F(Export, SixteenBitStripSavesWhiteAs248_252_248) {
+void sixteenBitStripHalfWhite() {
   resetProgram(16);
   fillStrip([](int x, int) -> std::uint32_t { return x < 224 ? 0xFFFFFF : 0x000000; });
-  pressSave(chosen(skins() / "deep"));
-  std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("deep" + suffix));
-  resetProgram(32);
-  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x)
-      ASSERT_EQ(pixels[y * stripWidth + x], x < 224 ? 248u | 252u << 8 | 248u << 16 : 0u) << x << "," << y;
 }
+std::uint32_t halfWhiteAt16Bits(int x, int) { return x < 224 ? 248u | 252u << 8 | 248u << 16 : 0u; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Strips, SavedStrip,
+    ::testing::Values(SavedStripCase{"pixelForPixel", cursorOnTheLastSlot, variedColour},
+                      SavedStripCase{"freshStripIsBlack", freshStrip, black},
+                      SavedStripCase{"sixteenBitWhiteIs248_252_248", sixteenBitStripHalfWhite, halfWhiteAt16Bits}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Failures ---------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "support/codec_testing.h"
 #include "support/picture_writing.h"
 #include "support/program_driver.h"
+#include "support/temp_folder.h"
 #include "strip/import.h"
 
 using namespace testing_support;
@@ -19,7 +20,7 @@ std::uint32_t stripPattern(int x, int y) { return (x * 5 + 1) % 256 | ((y * 7 + 
 std::uint32_t picturePattern(int x, int y) { return (x * 8) | (y * 8) << 8 | ((x + y) * 4 % 256) << 16; }
 
 // Writes a picture under any name into the folder; returns its path.
-std::string writePng(const std::filesystem::path& folder, const std::string& name, int width, int height,
+std::string writePng(const TempFolder& folder, const std::string& name, int width, int height,
                      std::uint32_t (*colourAt)(int, int)) {
   const std::string path = (folder / name).string();
   writePngPicture(path, width, height, colourAt);
@@ -31,10 +32,7 @@ class Import : public testing::Test {
   void SetUp() override {
     resetProgram();
     fillStrip(stripPattern);
-    char pattern[] = "/tmp/vantrel-import-XXXXXX";
-    folder_ = mkdtemp(pattern);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Presses Return for one frame with the dialog answering the path, then releases it.
   void importWithReturn(const std::string& path) {
@@ -52,7 +50,7 @@ class Import : public testing::Test {
       }
   }
 
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 TEST_F(Import, DialogIsTheSingleImagesFilterWithAnEmptyName) {
@@ -124,7 +122,7 @@ class ImportFailure : public Import, public testing::WithParamInterface<FailedLo
 TEST_P(ImportFailure, KeepsTheSlotAndSaysWhy) {
   const FailedLoad& failure = GetParam();
   const std::string path = (folder_ / "picture.png").string();
-  if (failure.createFile) TempFile::writeBytes(path, failure.bytes);
+  if (failure.createFile) writeFile(path, failure.bytes);
   currentSlot = 6;
   importWithReturn(path);
   expectUnchangedOutside(-1, -1);

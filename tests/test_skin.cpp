@@ -92,7 +92,7 @@ TEST_F(Skin, CutShortFileIsRefusedWithTheReaderReason) {
   writePngPicture(path, stripWidth, stripHeight, skinPattern);
   Bytes bytes = readFileBytes(path);
   bytes[bytes.size() - 20] ^= 0x55;  // inside the last IDAT: its checksum no longer matches
-  TempFile::writeBytes(path, bytes);
+  writeFile(path, bytes);
   EXPECT_FALSE(openSkin(path));
   expectStripIs(stripGrey);
   ASSERT_EQ(shownMessages().size(), 1u);

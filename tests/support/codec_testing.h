@@ -1,6 +1,6 @@
-// Helpers for the reader, scaler and writer tests: pictures written to temporary files, a sink that
-// keeps every delivered row, the conformance pictures beside the project, and encoders for
-// hand-made TGA, BMP, PNG and JPEG files.
+// Helpers for the reader, scaler and writer tests: pictures written to temporary files and opened
+// as the store opens them, a sink that keeps every delivered row, the 3x2 test picture, the
+// conformance pictures beside the project, and encoders for hand-made TGA, BMP, PNG and JPEG files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 // clang-format off
@@ -23,6 +25,8 @@
 // clang-format on
 
 #include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/picture_store.h"
+#include "temp_folder.h"
 
 namespace testing_support {
 
@@ -40,11 +44,7 @@ class TempFile {
     char pattern[] = "/tmp/vantrel-test-XXXXXX";
     folder_ = mkdtemp(pattern);
     path_ = folder_ / name;
-    writeBytes(path_.string(), bytes);
-  }
-  static void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    writeFile(path_, bytes);
   }
   ~TempFile() { std::filesystem::remove_all(folder_); }
   TempFile(const TempFile&) = delete;
@@ -84,20 +84,77 @@ class CollectingSink : public platform::PictureSink {
   }
 };
 
+// The pixels as RgbColor, top row first.
+inline std::vector<std::uint32_t> pixelsOf(const CollectingSink& sink) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < sink.height; ++y)
+    for (int x = 0; x < sink.width; ++x) pixels.push_back(sink.pixel(x, y));
+  return pixels;
+}
+
+// One pixel of a stored picture as RgbColor.
+inline std::uint32_t storedPixel(const platform::StoredPicture& picture, int x, int y) {
+  const std::uint8_t* p = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+  return p[0] | p[1] << 8 | p[2] << 16;
+}
+
+// The bytes in a temporary file, opened as the store opens a picture; `error` says whether it was.
+struct OpenedFile {
+  explicit OpenedFile(const Bytes& bytes) : temp(bytes), error(platform::openPictureFile(temp.path(), picture)) {}
+  TempFile temp;
+  platform::PictureFile picture;
+  platform::PictureError error;
+};
+
+inline bool recognised(const platform::PictureReader& reader, const Bytes& bytes) {
+  OpenedFile file(bytes);
+  EXPECT_EQ(file.error, platform::PictureError::none);
+  return file.error == platform::PictureError::none && reader.recognises(file.picture);
+}
+
+// The header alone, for sizes too large to decode in a test.
+inline platform::PictureStatus readHeaderOf(const platform::PictureReader& reader, const Bytes& bytes) {
+  OpenedFile file(bytes);
+  EXPECT_EQ(file.error, platform::PictureError::none);
+  if (file.error != platform::PictureError::none) return {file.error};
+  return reader.readHeader(file.picture);
+}
+
 struct Decoded {
   platform::PictureStatus header;  // what readHeader said
   platform::PictureStatus status;  // what decode said (not run when the header was refused)
   CollectingSink sink;
 };
 
-// Runs one reader on the bytes as the store would: recognise, read the header, decode.
+// Runs one reader on the bytes as the store would: open, read the header, decode.
 inline void decodeBytes(const platform::PictureReader& reader, const Bytes& bytes, Decoded& out,
                         platform::DecodeHint hint = {}) {
-  TempFile file(bytes);
-  platform::PictureFile picture;
-  ASSERT_EQ(platform::openPictureFile(file.path(), picture), platform::PictureError::none);
-  out.header = reader.readHeader(picture);
-  if (out.header.ok()) out.status = reader.decode(picture, hint, out.sink);
+  OpenedFile file(bytes);
+  ASSERT_EQ(file.error, platform::PictureError::none);
+  out.header = reader.readHeader(file.picture);
+  if (out.header.ok()) out.status = reader.decode(file.picture, hint, out.sink);
+}
+
+// Red + 256 green + 65536 blue, top row first: a different colour in every pixel, none black.
+inline const std::vector<std::uint32_t> picture3x2 = {0x0000FF, 0x00FF00, 0xFF0000,  //
+                                                      0x10C080, 0xFFFFFF, 0x204060};
+
+inline Bytes withByte(Bytes bytes, std::size_t offset, std::uint8_t value) {
+  bytes[offset] = value;
+  return bytes;
+}
+
+inline Bytes followedBy(Bytes bytes, const Bytes& more) {
+  bytes.insert(bytes.end(), more.begin(), more.end());
+  return bytes;
+}
+
+// A 5-bit channel widened to 8 bits by repeating its top bits.
+inline std::uint32_t widen5(std::uint32_t five) { return five << 3 | five >> 2; }
+
+// What 5-5-5 keeps of a colour, as a 16-bit TGA or BMP holds it.
+inline std::uint32_t through555(std::uint32_t colour) {
+  return widen5((colour & 0xFF) >> 3) | widen5((colour >> 8 & 0xFF) >> 3) << 8 | widen5((colour >> 16) >> 3) << 16;
 }
 
 // The conformance pictures, or an empty path when they are not beside the project.
@@ -142,7 +199,7 @@ struct TgaLayout {
   bool runLength = false;  // type 10: runs of equal pixels, packets crossing rows
   bool originIsTop = true;
   bool originIsRight = false;
-  Bytes id;                  // the ID field
+  Bytes id = {};             // the ID field
   int colourMapEntries = 0;  // a colour map of 24-bit entries (colour-map type 1)
 };
 
@@ -219,33 +276,85 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
   return out;
 }
 
-// A BMP file: a file header, a 40-byte info header, the palette (blue, green, red, 0) and the
-// pixel data as given.
 inline void putLittleEndian(Bytes& out, std::size_t offset, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-inline Bytes bitmapFile(int width, int height, int bitsPerPixel, int compression,
-                        const std::vector<std::uint32_t>& colours, const Bytes& data) {
-  Bytes out(54, 0);
-  const std::size_t dataOffset = 54 + 4 * colours.size();
+// How a hand-made bitmap is laid out.
+struct BmpLayout {
+  std::uint32_t infoSize = 40;
+  int width = 3, height = 2;  // a negative height: top-down
+  int bits = 24;
+  std::uint32_t compression = 0;
+  std::vector<std::uint32_t> masks = {};  // in the header from 52 bytes on, else after it
+  std::vector<std::uint32_t> palette = {};
+  Bytes data = {};
+};
+
+inline Bytes bitmap(const BmpLayout& layout) {
+  const bool os2Version1 = layout.infoSize == 12;
+  Bytes info(layout.infoSize, 0);
+  putLittleEndian(info, 0, layout.infoSize, 4);
+  if (os2Version1) {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 2);
+    putLittleEndian(info, 6, static_cast<std::uint32_t>(layout.height), 2);
+    putLittleEndian(info, 8, 1, 2);
+    putLittleEndian(info, 10, static_cast<std::uint32_t>(layout.bits), 2);
+  } else {
+    putLittleEndian(info, 4, static_cast<std::uint32_t>(layout.width), 4);
+    putLittleEndian(info, 8, static_cast<std::uint32_t>(layout.height), 4);
+    putLittleEndian(info, 12, 1, 2);
+    putLittleEndian(info, 14, static_cast<std::uint32_t>(layout.bits), 2);
+    if (layout.infoSize >= 20) putLittleEndian(info, 16, layout.compression, 4);
+    if (layout.infoSize >= 36) putLittleEndian(info, 32, static_cast<std::uint32_t>(layout.palette.size()), 4);
+  }
+  Bytes extra;
+  for (std::size_t i = 0; i < layout.masks.size(); ++i) {
+    if (layout.infoSize >= 40 + 4 * (i + 1)) putLittleEndian(info, 40 + 4 * i, layout.masks[i], 4);
+    else for (std::uint8_t byte : {std::uint8_t(layout.masks[i]), std::uint8_t(layout.masks[i] >> 8),
+                                    std::uint8_t(layout.masks[i] >> 16), std::uint8_t(layout.masks[i] >> 24)}) extra.push_back(byte);
+  }
+  for (std::uint32_t colour : layout.palette) {
+    for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) extra.push_back(byte);
+    if (!os2Version1) extra.push_back(0);
+  }
+  Bytes out(14, 0);
   out[0] = 'B';
   out[1] = 'M';
-  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + data.size()), 4);
+  const std::size_t dataOffset = 14 + info.size() + extra.size();
+  putLittleEndian(out, 2, static_cast<std::uint32_t>(dataOffset + layout.data.size()), 4);
   putLittleEndian(out, 10, static_cast<std::uint32_t>(dataOffset), 4);
-  putLittleEndian(out, 14, 40, 4);
-  putLittleEndian(out, 18, static_cast<std::uint32_t>(width), 4);
-  putLittleEndian(out, 22, static_cast<std::uint32_t>(height), 4);
-  putLittleEndian(out, 26, 1, 2);
-  putLittleEndian(out, 28, static_cast<std::uint32_t>(bitsPerPixel), 2);
-  putLittleEndian(out, 30, static_cast<std::uint32_t>(compression), 4);
-  putLittleEndian(out, 34, static_cast<std::uint32_t>(data.size()), 4);
-  putLittleEndian(out, 46, static_cast<std::uint32_t>(colours.size()), 4);
-  for (std::uint32_t colour : colours)
-    out.insert(out.end(),
-               {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour), 0});
-  out.insert(out.end(), data.begin(), data.end());
+  for (const Bytes* part : std::initializer_list<const Bytes*>{&info, &extra, &layout.data}) out.insert(out.end(), part->begin(), part->end());
   return out;
+}
+
+// Rows of `bits`-bit values, the leftmost in the high bits, each row padded to 4 bytes, bottom row
+// first unless top-down. Values of 16 and 32 bits are little-endian.
+inline Bytes packedRows(int width, int height, int bits, const std::vector<std::uint32_t>& values, bool topDown = false) {
+  Bytes data;
+  for (int row = 0; row < height; ++row) {
+    const int y = topDown ? row : height - 1 - row;
+    const std::size_t start = data.size();
+    std::uint64_t bitsUsed = 0;
+    for (int x = 0; x < width; ++x, bitsUsed += bits) {
+      const std::uint32_t value = values[static_cast<std::size_t>(y) * width + x];
+      if (bits >= 8) {
+        for (int b = 0; b < bits / 8; ++b) data.push_back(std::uint8_t(value >> (8 * b)));
+        continue;
+      }
+      if (bitsUsed % 8 == 0) data.push_back(0);
+      data.back() |= std::uint8_t(value << (8 - bits - bitsUsed % 8));
+    }
+    data.resize(start + (data.size() - start + 3) / 4 * 4, 0);
+  }
+  return data;
+}
+
+// 24 bits as blue, green, red.
+inline std::vector<std::uint32_t> asBlueGreenRed(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint32_t> values;
+  for (std::uint32_t colour : pixels) values.push_back((colour & 0xFF) << 16 | (colour & 0xFF00) | colour >> 16);
+  return values;
 }
 
 // PNG chunks built by hand, for headers and data that no writer would produce.
@@ -316,7 +425,7 @@ struct JpegLayout {
   bool adobeMarker = true;  // false: leave out the APP14 marker libjpeg writes for CMYK
   bool fullChroma = true;   // 4:4:4, else libjpeg's 4:2:0
   bool progressive = false;
-  std::vector<jpeg_scan_info> scans;  // a scan script of our own
+  std::vector<jpeg_scan_info> scans = {};  // a scan script of our own
   int quality = 95;
   int restartRows = 0;  // a restart marker after every that many MCU rows
 };
@@ -376,6 +485,70 @@ inline Bytes withLastScanRepeated(const Bytes& file, int copies) {
   for (int i = 0; i < copies; ++i) out.insert(out.end(), scan.begin(), scan.end());
   out.insert(out.end(), {0xFF, 0xD9});
   return out;
+}
+
+// The end of the first scan header: everything a decoder needs before the pixel data.
+inline std::size_t scanDataAt(const Bytes& file) {
+  for (std::size_t at = 2; at + 3 < file.size(); ++at)
+    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  ADD_FAILURE() << "no scan";
+  return 0;
+}
+
+// Where the n-th scan's data starts and ends (n from 1): from its header's end to the next marker
+// that is no restart.
+inline std::pair<std::size_t, std::size_t> scanData(const Bytes& file, int n) {
+  std::size_t start = 0;
+  for (std::size_t at = 2; at + 1 < file.size(); ++at) {
+    if (file[at] != 0xFF || file[at + 1] == 0 || (file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7)) continue;
+    if (start) return {start, at};
+    if (file[at + 1] == 0xDA && at + 3 < file.size() && --n == 0) start = at + 2 + (file[at + 2] << 8 | file[at + 3]);
+  }
+  ADD_FAILURE() << "too few scans";
+  return {0, 0};
+}
+
+// The offset of the frame header's precision byte, in a baseline or progressive file.
+inline std::size_t frameHeaderAt(const Bytes& file) {
+  for (std::size_t at = 2; at + 1 < file.size(); ++at)
+    if (file[at] == 0xFF && (file[at + 1] == 0xC0 || file[at + 1] == 0xC2)) return at + 4;
+  ADD_FAILURE() << "no frame header";
+  return 0;
+}
+
+// A big-endian value of `bytes` bytes changed in the frame header: 0 the precision, 1 the height,
+// 3 the width.
+inline Bytes withFrameValue(Bytes file, std::size_t offset, int bytes, std::uint32_t value) {
+  const std::size_t at = frameHeaderAt(file) + offset;
+  for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<std::uint8_t>(value >> 8 * (bytes - 1 - i));
+  return file;
+}
+
+// The frame header declares another size; the data that follows is the small picture's.
+inline Bytes withDeclaredSize(const Bytes& file, std::uint32_t width, std::uint32_t height) {
+  return withFrameValue(withFrameValue(file, 1, 2, height), 3, 2, width);
+}
+
+// A sequential scan of the components, all 64 coefficients.
+inline jpeg_scan_info sequentialScan(std::initializer_list<int> components) {
+  jpeg_scan_info scan{};
+  scan.comps_in_scan = static_cast<int>(components.size());
+  std::copy(components.begin(), components.end(), scan.component_index);
+  scan.Se = 63;
+  return scan;
+}
+
+// 8 x 8 at 4:4:4 with a restart marker after every MCU, its frame header declaring 16000 x 16000,
+// then one byte of data and a marker: the data has ended in the first MCU. libjpeg resynchronises
+// at each restart and would decode 4 million grey MCUs, which took seconds (found by fuzzing).
+inline Bytes stuckMarkerJpeg() {
+  const JpegLayout layout{.width = 8, .height = 8, .quality = 90, .restartRows = 1};
+  const Bytes small = encodeJpeg(layout, [](int x, int y, JSAMPLE* rgb) {
+    rgb[0] = static_cast<JSAMPLE>(40 + 20 * x), rgb[1] = static_cast<JSAMPLE>(200 - 20 * y), rgb[2] = 90;
+  });
+  Bytes file = withDeclaredSize(small, 16000, 16000);
+  file.resize(scanDataAt(file) + 1);
+  return followedBy(file, {0xFF, 0xC4});
 }
 
 }  // namespace testing_support

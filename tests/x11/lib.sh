@@ -1,5 +1,6 @@
 # Shared by the real-X tests: a private Xvfb with openbox, torn down when the test exits, and
-# small helpers to find the program's window and read pixels off the screen.
+# small helpers to find the program's window, answer its dialogs, close it and read pixels off the
+# screen.
 # Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH]; ... (cleanup runs on exit)
 
 set -euo pipefail
@@ -113,16 +114,48 @@ press_key() {
   sleep 0.1
 }
 
+# Waits until no visible window has that exact title.
+wait_until_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "the window titled '$1' is still there"
+}
+
+# Waits for the dialog or message box of that title, makes it active, types the text (if any) into
+# the field that has the focus and presses Return.
+type_into_dialog() {
+  local title=$1 text=${2:-} dialog
+  dialog=$(wait_for_window "$title")
+  sleep 0.5
+  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  [ -z "$text" ] || xdotool type --delay 10 "$text"
+  xdotool key Return
+}
+
 # Types a path into the open dialog that Return brings up, and accepts it.
 open_picture() {
   press_key Return
-  local dialog
-  dialog=$(wait_for_window "Open picture")
-  sleep 0.3
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  xdotool type --delay 10 "$1"
-  xdotool key Return
+  type_into_dialog "Open picture" "$1"
   sleep 0.5
+}
+
+# Alt+F4 on the main window, as a user closes it.
+close_main_window() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" alt+F4
+}
+
+# The program must end within 10 s with exit code 0; the words say after what.
+expect_clean_exit() {
+  wait_for_exit 10
+  [ "$exit_code" = 0 ] || fail "exit code $exit_code after $1"
+}
+
+close_program() {
+  close_main_window
+  expect_clean_exit Alt+F4
 }
 
 # The screen as a PNG file.

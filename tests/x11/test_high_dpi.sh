@@ -23,12 +23,11 @@ frame_at() {
 # Alt+F4; the credits window that follows must have that size, centred on the 2048x1536 screen.
 close_expecting_credits() {
   local size=$1 credits place
-  xdotool key --window "$window" alt+F4
+  close_main_window
   credits=$(wait_for_window signature)
   place="$(window_info "$credits" Width)x$(window_info "$credits" Height)+$(window_info "$credits" "Absolute upper-left X")"
   place+="+$(window_info "$credits" "Absolute upper-left Y")"
-  wait_for_exit 10
-  [ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+  expect_clean_exit Alt+F4
   [ "$place" = "$size" ] || fail "the credits window is $place, expected $size"
 }
 

@@ -52,7 +52,5 @@ screenshot "$work_dir/after.png"
 [ "$(pixel_of "$work_dir/after.png" "$((client_x + 64))" $((client_y + 40)))" = "0,0,0" ] || fail "the held key moved more than one slot"
 [ "$(pixel_of "$work_dir/after.png" "$client_x" $((client_y + 40)))" = "0,0,0" ] || fail "the ring is still on slot 0"
 
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 echo "PASS"

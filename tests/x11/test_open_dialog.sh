@@ -22,9 +22,7 @@ screenshot "$work_dir/loaded.png"
 [ "$(pixel_of "$work_dir/loaded.png" $((x + 10)) $((y + 32 + 10)))" = "0,0,0" ] || fail "slot 0 changed"
 
 open_picture "$work_dir/pictures/missing.png"
-message=$(wait_for_window "Open picture")
-xdotool windowactivate --sync "$message" 2>/dev/null || true
-xdotool key Return
+type_into_dialog "Open picture"
 sleep 0.5
 screenshot "$work_dir/kept.png"
 [ "$(pixel_of "$work_dir/kept.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "the failed load changed slot 1"
@@ -32,12 +30,6 @@ screenshot "$work_dir/kept.png"
 slot_colour() {
   screenshot "$work_dir/slots.png"
   pixel_of "$work_dir/slots.png" $((x + 32 * $1 + 10)) $((y + 32 + 10))
-}
-close_program() {
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" alt+F4
-  wait_for_exit 10
-  [ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
 }
 
 xdotool windowactivate --sync "$window" 2>/dev/null || true

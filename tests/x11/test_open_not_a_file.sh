@@ -24,9 +24,7 @@ open_picture "$work_dir/red.png"
 for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
   open_picture "$path"
   # The message box is the second window of that title: the dialog has closed.
-  message=$(wait_for_window "Open picture")
-  xdotool windowactivate --sync "$message" 2>/dev/null || true
-  xdotool key Return
+  type_into_dialog "Open picture"
   sleep 0.5
   # A window covering the main window and gone again: what shows is repainted.
   xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -37,8 +35,5 @@ for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
   [ "$(pixel_of "$work_dir/shot.png" "$x" $((y + 40)))" = "0,255,0" ] || fail "no cursor box after $path"
 done
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 echo "PASS"

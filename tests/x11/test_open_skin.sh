@@ -39,10 +39,7 @@ same_region 30x30 1 1
 
 rm "$skin"
 press_key s
-dialog=$(wait_for_window "Save ")
-sleep 0.5
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-xdotool key Return
+type_into_dialog "Save "
 for _ in $(seq 100); do
   [ -s "$skin" ] && break
   sleep 0.05
@@ -50,28 +47,18 @@ done
 [ -s "$skin" ] || fail "S then Return did not write $skin; the skins folder holds: $(ls -A "$work_dir/skins")"
 cmp -s "$skin" "$work_dir/original.png" || fail "the file written back differs from the skin"
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 
 # Not a skin: the box, and behind it the black strip.
 convert -size 300x200 xc:yellow "$work_dir/big.png"
 start_program "$program" "$work_dir/big.png"
-box=$(wait_for_window "Open skin")
-sleep 0.3
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^Open skin\$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
+type_into_dialog "Open skin"
+wait_until_gone "Open skin"
 sleep 0.3
 client_x=$(window_info "$window" "Absolute upper-left X")
 client_y=$(window_info "$window" "Absolute upper-left Y")
 screenshot "$work_dir/screen.png"
 maximum=$(convert "$work_dir/screen.png" -crop "416x32+$((client_x + 32))+$((client_y + 32))" -format '%[max]' info:)
 [ "$maximum" = 0 ] || fail "the strip is not black after a picture that is no skin"
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 echo PASS

@@ -14,12 +14,7 @@ cd "$work_dir/current"
 # S, then the typed name and Return in the save dialog; waits until the file is there.
 save_as() {
   press_key s
-  local dialog
-  dialog=$(wait_for_window "Save ")
-  sleep 0.5
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-  xdotool type --delay 10 "$1"
-  xdotool key Return
+  type_into_dialog "Save " "$1"
   for _ in $(seq 100); do
     [ -s "$2" ] && return 0
     sleep 0.05
@@ -51,8 +46,5 @@ done
 # A bare name: saved beside the first file only if the dialog started in its folder.
 save_as second "$work_dir/out/second.emuletoolbar.kad02.png"
 
-xdotool windowactivate --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 echo "PASS"

@@ -10,8 +10,7 @@ start_program "$program"
 destroyed_at=$(date +%s%N)
 xdotool windowclose "$window"
 wait_for_window signature >/dev/null
-wait_for_exit 10
+expect_clean_exit "the window was destroyed"
 elapsed_ms=$((($(date +%s%N) - destroyed_at) / 1000000))
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after the window was destroyed"
 [ "$elapsed_ms" -ge 1100 ] || fail "ended $elapsed_ms ms after the loss: the credits were not shown for their pause"
 echo "PASS: credits shown, ended $elapsed_ms ms after the window was destroyed"
