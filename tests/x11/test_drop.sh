@@ -112,14 +112,8 @@ for slot in 1 2 3 4 7 8 9 10 11 12 13; do expect_slot_of_skin $slot 0 "$work_dir
 # Three files let go over slot 12: the last two slots take the first two, and a box says one was
 # left out; the slots before stay as they were.
 drag_onto $((12 * 32 + 3)) 33 "$work_dir/yellow.png" "$work_dir/violet.png" "$work_dir/red.png"
-box=$(wait_for_window "Open picture")
-sleep 0.3
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^Open picture\$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
+type_into_dialog "Open picture"
+wait_until_gone "Open picture"
 settle expect_slot_colour 13 "$work_dir/violet.png"
 expect_slot_colour 12 "$work_dir/yellow.png"
 expect_cursor_on 12
@@ -138,7 +132,5 @@ for slot in $(seq 0 13); do
 done
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 
-xdotool key --window "$window" alt+F4
-wait_for_exit 10
-[ "$exit_code" = 0 ] || fail "exit code $exit_code after Alt+F4"
+close_program
 echo PASS
