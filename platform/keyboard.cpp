@@ -37,7 +37,7 @@ KeyboardState& state() {
 ScanCode scanCodeFor(std::uint32_t nativeScanCode) {
   if (nativeScanCode < 8) return noScanCode;
   const std::uint32_t evdev = nativeScanCode - 8;
-  if (evdev >= 1 && evdev <= 88) return static_cast<int>(evdev);
+  if (evdev >= 1 && evdev <= 88) return static_cast<ScanCode>(evdev);
   switch (evdev) {
     case 96: return 156;   // keypad Enter
     case 97: return 157;   // right Ctrl

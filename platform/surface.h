@@ -10,9 +10,9 @@
 namespace platform {
 
 // Opens the surface on a window's client area and from then on repaints the window from the
-// buffer on every expose. The buffer starts black. The buffer always fills the client area from its
-// top-left corner, one pixel for one, so x, y, stretch, rightMargin and bottomMargin are accepted
-// as the program passes them (0, 0, true, 0, 0) and not used.
+// buffer on every expose. The buffer is width x height, starts black and always covers the client
+// area from its top-left corner (enlarged by the window scale), so x, y, stretch, rightMargin and
+// bottomMargin are accepted as the program passes them (0, 0, true, 0, 0) and not used.
 void openSurface(int windowNumber, int x, int y, int width, int height, bool stretch, int rightMargin,
                  int bottomMargin);
 

@@ -34,7 +34,7 @@ bool windowExists(int number);
 // and returns the first event that queued, else eventNone.
 int pollWindowEvent();
 
-// Fills the client area wherever no child covers it. Colour is red + 256 green + 65536 blue.
+// Fills the client area wherever no child covers it.
 void setWindowBackground(int number, RgbColor rgb);
 
 // Brings every window on the screen fully drawn once, without handling user input.
