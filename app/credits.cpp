@@ -41,8 +41,8 @@ void createCreditsLabels() {
 }  // namespace
 
 int showCredits() {
-  platform::loadFont(smallFont, "Comic Sans MS", 12, true);
-  platform::loadFont(largeFont, "Comic Sans MS", 50, true);
+  platform::loadFont(smallFont, "Comic Sans MS", 12, platform::FontWeight::bold);
+  platform::loadFont(largeFont, "Comic Sans MS", 50, platform::FontWeight::bold);
   if (!platform::openWindow(creditsWindowNumber, 0, 0, 439, 200, "signature", platform::WindowStyle::borderless))
     return 0;
   if (!platform::selectLabelParent(creditsWindowNumber)) return 0;

@@ -19,8 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window_widgets.h"
-#include "platform/wine_folders.h"
+#include "platform/internal/window_widgets.h"
+#include "platform/internal/wine_folders.h"
+#include "platform/terms.h"
 
 namespace platform {
 namespace {
@@ -84,7 +85,7 @@ QString defaultFolder(const std::string& defaultFile, std::size_t split) {
 void setStartPoint(const std::string& defaultFile, DialogRequest& request) {
   const std::size_t split = defaultFile.rfind(defaultFile.starts_with('/') ? '/' : '\\');
   request.initialName = split == std::string::npos ? defaultFile : defaultFile.substr(split + 1);
-  const QString remembered = request.save ? state().savedTo : openedFrom();
+  const QString remembered = request.kind == DialogKind::save ? state().savedTo : openedFrom();
   const QString fromDefault = defaultFolder(defaultFile, split);
   const QString folder = isFolder(remembered) ? remembered : isFolder(fromDefault) ? fromDefault : QDir::currentPath();
   request.folder = QFile::encodeName(QDir::cleanPath(folder)).toStdString();
@@ -94,7 +95,7 @@ void setStartPoint(const std::string& defaultFile, DialogRequest& request) {
 void remember(const DialogRequest& request, const DialogResult& result) {
   if (result.outcome != DialogOutcome::chosen) return;
   const QString folder = QFileInfo(QFile::decodeName(result.path.c_str())).absolutePath();
-  (request.save ? state().savedTo : openedFrom()) = folder;
+  (request.kind == DialogKind::save ? state().savedTo : openedFrom()) = folder;
 }
 
 // "name|pattern;pattern|name|pattern": the filter at filterIndex, or the first.
@@ -107,10 +108,10 @@ void setFilter(const std::string& filter, int filterIndex, DialogRequest& reques
   std::replace(request.patterns.begin(), request.patterns.end(), ';', ' ');
 }
 
-DialogRequest requestFor(bool save, const std::string& title, const std::string& defaultFile,
+DialogRequest requestFor(DialogKind kind, const std::string& title, const std::string& defaultFile,
                          const std::string& filter, int filterIndex) {
   DialogRequest request;
-  request.save = save;
+  request.kind = kind;
   request.title = title;
   setStartPoint(defaultFile, request);
   setFilter(filter, filterIndex, request);
@@ -172,9 +173,9 @@ class FileDialog : public QFileDialog {
 
 void setUp(FileDialog& dialog, const DialogRequest& request) {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setAcceptMode(request.kind == DialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // one file, which need not exist
-  if (!request.save) dialog.setLabelText(QFileDialog::Accept, "&Open");
+  if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, "&Open");
   dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   QString nameFilter = QString::fromStdString(request.filterName + " (" + request.patterns + ")");
   dialog.setNameFilter(nameFilter);
@@ -183,7 +184,7 @@ void setUp(FileDialog& dialog, const DialogRequest& request) {
 }
 
 DialogResult runDialog(const DialogRequest& request) {
-  FileDialog dialog(windowWidget(0), QString::fromStdString(request.title));
+  FileDialog dialog(windowWidget(mainWindowNumber), QString::fromStdString(request.title));
   setUp(dialog, request);
   bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   QString chosen = accepted ? dialog.selectedFiles().first() : QString();
@@ -197,9 +198,9 @@ DialogResult answerTestDialog(const DialogRequest& request) {
   return resultFor(request, QFile::decodeName(answer.path.c_str()));
 }
 
-DialogResult showFileDialog(bool save, const std::string& title, const std::string& defaultFile,
+DialogResult showFileDialog(DialogKind kind, const std::string& title, const std::string& defaultFile,
                             const std::string& filter, int filterIndex) {
-  DialogRequest request = requestFor(save, title, defaultFile, filter, filterIndex);
+  DialogRequest request = requestFor(kind, title, defaultFile, filter, filterIndex);
   DialogResult result = state().answerDialog ? answerTestDialog(request) : runDialog(request);
   remember(request, result);
   // After the dialog is gone: it wrote the folder it showed last into Qt's history.
@@ -211,17 +212,17 @@ DialogResult showFileDialog(bool save, const std::string& title, const std::stri
 
 DialogResult showOpenDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                             int filterIndex) {
-  return showFileDialog(false, title, defaultFile, filter, filterIndex);
+  return showFileDialog(DialogKind::open, title, defaultFile, filter, filterIndex);
 }
 
 DialogResult showSaveDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                             int filterIndex) {
-  return showFileDialog(true, title, defaultFile, filter, filterIndex);
+  return showFileDialog(DialogKind::save, title, defaultFile, filter, filterIndex);
 }
 
 void showMessage(const std::string& title, const std::string& text) {
   if (state().answerMessage) return state().answerMessage(title, text);
-  showPlainMessage(windowWidget(0), QString::fromStdString(title), QString::fromStdString(text));
+  showPlainMessage(windowWidget(mainWindowNumber), QString::fromStdString(title), QString::fromStdString(text));
   reactivateMainWindow();
 }
 

@@ -32,9 +32,11 @@ DialogResult showSaveDialog(const std::string& title, const std::string& default
 // A modal message with an OK button.
 void showMessage(const std::string& title, const std::string& text);
 
+enum class DialogKind { open, save };
+
 // What tests see of a dialog, and how they answer it without a display.
 struct DialogRequest {
-  bool save = false;
+  DialogKind kind = DialogKind::open;
   std::string title;
   std::string folder;       // where the dialog opens
   std::string initialName;  // the name field's starting text

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "platform/codecs/picture_store.h"
-#include "platform/frame_fonts.h"
-#include "platform/pixel_format.h"
-#include "platform/surface_images.h"
+#include "platform/internal/frame_fonts.h"
+#include "platform/internal/pixel_format.h"
+#include "platform/internal/surface_images.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ DrawingPass& pass() {
 }
 
 
-void fillRows(QImage& image, int left, int right, int top, int bottom, std::uint32_t rgb) {
+void fillRows(QImage& image, int left, int right, int top, int bottom, RgbColor rgb) {
   for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
     for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) setPixel(image, x, y, rgb);
 }
@@ -58,7 +58,7 @@ void drawText(int x, int y, const std::string& text) {
 
 void setOutlined() { pass().outlined = true; }
 
-void drawBox(int x, int y, int width, int height, std::uint32_t rgb) {
+void drawBox(int x, int y, int width, int height, RgbColor rgb) {
   QImage* image = pass().image;
   if (!image || width <= 0 || height <= 0) return;
   const int right = x + width - 1, bottom = y + height - 1;
@@ -69,12 +69,12 @@ void drawBox(int x, int y, int width, int height, std::uint32_t rgb) {
   fillRows(*image, right, right, y, bottom, rgb);
 }
 
-void plotPixel(int x, int y, std::uint32_t rgb) {
+void plotPixel(int x, int y, RgbColor rgb) {
   QImage* image = pass().image;
   if (image && image->rect().contains(x, y)) setPixel(*image, x, y, rgb);
 }
 
-std::uint32_t samplePixel(int x, int y) {
+RgbColor samplePixel(int x, int y) {
   if (const QImage* image = pass().image) return image->rect().contains(x, y) ? pixelAsRgb(*image, x, y) : noColour;
   const StoredPicture* picture = pass().picture >= 0 ? pictureForDrawing(pass().picture) : nullptr;
   if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return noColour;

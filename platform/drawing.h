@@ -2,13 +2,14 @@
 // starting in the default state: filled shapes, black text on opaque white, pixels copied.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "platform/terms.h"
 
 namespace platform {
 
 // Sampling yields it where there is nothing to sample; plotting it sets every bit of the pixel.
-constexpr std::uint32_t noColour = 0xFFFFFFFF;
+constexpr RgbColor noColour = 0xFFFFFFFF;
 
 // Each begin ends the pass still open. A target that does not exist leaves no pass open.
 void beginSurfaceDrawing();
@@ -24,12 +25,12 @@ void drawText(int x, int y, const std::string& text);
 void setOutlined();
 
 // Covers columns x .. x+width-1 and rows y .. y+height-1, clipped to the target.
-void drawBox(int x, int y, int width, int height, std::uint32_t rgb);
+void drawBox(int x, int y, int width, int height, RgbColor rgb);
 
 // Stores the colour at (x, y) of the target in its format: 16-bit keeps the top 5/6/5 bits.
-void plotPixel(int x, int y, std::uint32_t rgb);
+void plotPixel(int x, int y, RgbColor rgb);
 
 // The colour at (x, y) of the target, or noColour outside it or with no pass open.
-std::uint32_t samplePixel(int x, int y);
+RgbColor samplePixel(int x, int y);
 
 }  // namespace platform

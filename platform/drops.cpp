@@ -9,8 +9,8 @@
 #include <cmath>
 #include <deque>
 
-#include "platform/screen_scale.h"
-#include "platform/window_drops.h"
+#include "platform/internal/screen_scale.h"
+#include "platform/internal/window_drops.h"
 
 namespace platform {
 namespace {

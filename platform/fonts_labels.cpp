@@ -7,15 +7,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
-#include <chrono>
 #include <cmath>
 #include <map>
-#include <thread>
 
-#include "platform/frame_fonts.h"
-#include "platform/pixel_format.h"
-#include "platform/screen_scale.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/frame_fonts.h"
+#include "platform/internal/pixel_format.h"
+#include "platform/internal/screen_scale.h"
+#include "platform/internal/window_widgets.h"
 
 namespace platform {
 namespace {
@@ -53,12 +51,12 @@ QFont frameTextFont() {
   return font;
 }
 
-bool loadFont(int number, const std::string& typeface, int points, bool bold) {
+bool loadFont(int number, const std::string& typeface, int points, FontWeight weight) {
   if (points <= 0) return false;
   // The pixel size is the em height, internal leading excluded.
   QFont font(QString::fromStdString(typeface));
   font.setPixelSize(pixelsAt96Dpi(points));
-  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setWeight(weight == FontWeight::bold ? QFont::Bold : QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
@@ -90,7 +88,7 @@ void createLabel(int number, int left, int top, int width, int height, const std
   state().labels[number] = label;
 }
 
-void setLabelColour(int number, LabelColour which, std::uint32_t rgb) {
+void setLabelColour(int number, LabelColour which, RgbColor rgb) {
   QLabel* label = labelFor(number);
   if (!label) return;
   QPalette palette = label->palette();
@@ -103,22 +101,6 @@ void setLabelFont(int labelNumber, int fontNumber) {
   QLabel* label = labelFor(labelNumber);
   auto font = state().fonts.find(fontNumber);
   if (label && font != state().fonts.end()) label->setFont(scaledForWindow(font->second));
-}
-
-// A window painted before it is exposed stays blank, so each waits for its expose first; a
-// minimised one never comes, and is skipped. The last round of event handling sends what the
-// paints queued to the display.
-void drawWindowsNow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible() || window->isMinimized()) continue;
-    waitUntilExposed(*window);
-    window->repaint();
-  }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void sleepMilliseconds(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 // The last release step: the labels went with their windows just before, so only their numbers

@@ -1,14 +1,17 @@
 // Fonts by number and static text labels by number, the labels children of a window.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "platform/terms.h"
 
 namespace platform {
 
+enum class FontWeight { normal, bold };
+
 // Character height round(points * 96 / 72) pixels, whatever the screen's dpi: the windows are laid
 // out in pixels at 96 dpi. Returns false when it cannot be made.
-bool loadFont(int number, const std::string& typeface, int points, bool bold);
+bool loadFont(int number, const std::string& typeface, int points, FontWeight weight);
 
 // Labels created after this are children of that window. False when there is no such window.
 bool selectLabelParent(int windowNumber);
@@ -18,13 +21,8 @@ bool selectLabelParent(int windowNumber);
 void createLabel(int number, int left, int top, int width, int height, const std::string& text);
 
 enum class LabelColour { text, background };
-void setLabelColour(int number, LabelColour which, std::uint32_t rgb);
+void setLabelColour(int number, LabelColour which, RgbColor rgb);
 void setLabelFont(int labelNumber, int fontNumber);
-
-// Brings every window on the screen fully drawn once, without handling user input.
-void drawWindowsNow();
-
-void sleepMilliseconds(int milliseconds);
 
 void releaseFonts();
 

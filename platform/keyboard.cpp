@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/window_events.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/window_events.h"
+#include "platform/internal/window_widgets.h"
 
 namespace platform {
 namespace {
@@ -33,11 +33,11 @@ KeyboardState& state() {
 }
 
 // X11 and Wayland report the evdev code plus 8. Evdev codes 1 to 88 equal set-1 codes; the
-// extended keys get their set-1 code plus 128. -1: no set-1 code.
-int scanCodeFor(std::uint32_t nativeScanCode) {
-  if (nativeScanCode < 8) return -1;
+// extended keys get their set-1 code plus 128.
+ScanCode scanCodeFor(std::uint32_t nativeScanCode) {
+  if (nativeScanCode < 8) return noScanCode;
   const std::uint32_t evdev = nativeScanCode - 8;
-  if (evdev >= 1 && evdev <= 88) return static_cast<int>(evdev);
+  if (evdev >= 1 && evdev <= 88) return static_cast<ScanCode>(evdev);
   switch (evdev) {
     case 96: return 156;   // keypad Enter
     case 97: return 157;   // right Ctrl
@@ -56,7 +56,7 @@ int scanCodeFor(std::uint32_t nativeScanCode) {
     case 125: return 219;  // left Windows key
     case 126: return 220;  // right Windows key
     case 127: return 221;  // Menu
-    default: return -1;
+    default: return noScanCode;
   }
 }
 
@@ -92,18 +92,18 @@ bool sampleKeyboard() {
   return true;
 }
 
-bool isKeyDown(int scanCode) {
+bool isKeyDown(ScanCode scanCode) {
   const KeyStates& keys = state().snapshot;
-  if (scanCode == -1) return anyKeyDown(keys);
+  if (scanCode == anyKey) return anyKeyDown(keys);
   return scanCode >= 0 && scanCode < 256 && keys.byScanCode[scanCode];
 }
 
-void takeKeyEvent(std::uint32_t nativeScanCode, bool pressed) {
+void takeKeyEvent(std::uint32_t nativeScanCode, KeyChange change) {
   KeyStates& keys = state().live;
-  const int scanCode = scanCodeFor(nativeScanCode);
-  if (scanCode >= 0)
-    keys.byScanCode[scanCode] = pressed;
-  else if (pressed)
+  const ScanCode scanCode = scanCodeFor(nativeScanCode);
+  if (scanCode != noScanCode)
+    keys.byScanCode[scanCode] = change == KeyChange::pressed;
+  else if (change == KeyChange::pressed)
     keys.otherKeys.insert(nativeScanCode);
   else
     keys.otherKeys.erase(nativeScanCode);

@@ -2,6 +2,8 @@
 // is the active window: a sampling after it lost activation fails and reads every key up.
 #pragma once
 
+#include "platform/terms.h"
+
 namespace platform {
 
 // Makes keyboard access available; it is asked for at the next sampling.
@@ -10,8 +12,8 @@ void openKeyboard();
 // Takes this frame's snapshot. False (all keys up) when access is not held.
 bool sampleKeyboard();
 
-// True when the key is down in the snapshot; -1 asks whether any key at all is down.
-bool isKeyDown(int scanCode);
+// True when the key is down in the snapshot; anyKey asks whether any key at all is down.
+bool isKeyDown(ScanCode scanCode);
 
 void releaseKeyboard();
 

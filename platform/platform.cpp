@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/screen_scale.h"
+#include "platform/internal/screen_scale.h"
 
 namespace platform {
 namespace {

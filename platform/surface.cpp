@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "platform/drawing.h"
-#include "platform/pixel_format.h"
-#include "platform/screen_scale.h"
-#include "platform/surface_images.h"
-#include "platform/window_events.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/pixel_format.h"
+#include "platform/internal/screen_scale.h"
+#include "platform/internal/surface_images.h"
+#include "platform/internal/window_events.h"
+#include "platform/internal/window_widgets.h"
 
 namespace platform {
 namespace {
@@ -81,8 +81,8 @@ QImage* surfaceImage(int number) {
   return found == state().images.end() ? nullptr : &found->second;
 }
 
-void clearSurface(std::uint32_t rgb) {
-  if (QImage* buffer = surfaceBuffer()) buffer->fill(pixelInFormat(rgb, buffer->format()));
+void clearSurface(RgbColor rgb) {
+  if (QImage* buffer = surfaceBuffer()) buffer->fill(pixelInFormat(rgb, buffer->format()).bits);
 }
 
 void createImage(int number, int width, int height) {
@@ -108,7 +108,7 @@ bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int
   std::uint8_t* out = rgb.data();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t colour = pixelAsRgb(*image, x, y);
+      const RgbColor colour = pixelAsRgb(*image, x, y);
       *out++ = colour & 0xFF;
       *out++ = (colour >> 8) & 0xFF;
       *out++ = (colour >> 16) & 0xFF;

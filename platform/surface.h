@@ -5,17 +5,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/terms.h"
+
 namespace platform {
 
 // Opens the surface on a window's client area and from then on repaints the window from the
-// buffer on every expose. The buffer starts black.
+// buffer on every expose. The buffer is width x height, starts black and always covers the client
+// area from its top-left corner (enlarged by the window scale), so x, y, stretch, rightMargin and
+// bottomMargin are accepted as the program passes them (0, 0, true, 0, 0) and not used.
 void openSurface(int windowNumber, int x, int y, int width, int height, bool stretch, int rightMargin,
                  int bottomMargin);
 
 // 16 or 32: the pixel format the surface and every image hold.
 int surfaceDepth();
 
-void clearSurface(std::uint32_t rgb);
+void clearSurface(RgbColor rgb);
 
 // An off-screen image of the surface's format, all black. Replaces an image of that number.
 void createImage(int number, int width, int height);

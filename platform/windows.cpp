@@ -1,6 +1,6 @@
 // Windows by number as Qt widgets, and the event queue: the widgets queue codes for what happens to
 // them (a close request only queues code 16; the window stays until it is released), and the frame
-// loop takes one code per frame.
+// loop takes one code per frame. Also the one-off drawing of every window that the credits hold.
 #include "platform/windows.h"
 
 #include <xcb/xcb.h>
@@ -15,16 +15,18 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "platform/drops.h"
-#include "platform/pixel_format.h"
-#include "platform/window_drops.h"
-#include "platform/screen_scale.h"
-#include "platform/window_events.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/pixel_format.h"
+#include "platform/internal/screen_scale.h"
+#include "platform/internal/window_drops.h"
+#include "platform/internal/window_events.h"
+#include "platform/internal/window_widgets.h"
 
 namespace platform {
 namespace {
@@ -57,7 +59,7 @@ bool WindowLossFilter::nativeEventFilter(const QByteArray& type, void* message, 
   if (type != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
-  const QWidget* main = windowWidget(0);
+  const QWidget* main = windowWidget(mainWindowNumber);
   const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
   if (main && main->internalWinId() == destroyed->window) queueEvent(eventClose);
   return false;
@@ -90,7 +92,7 @@ class PlatformWindow : public QWidget {
  public:
   explicit PlatformWindow(int number) : number_(number) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAcceptDrops(number == 0);
+    setAcceptDrops(number == mainWindowNumber);
   }
 
   // Centres the window for the frame it has now. A busy window manager may report the frame only
@@ -113,7 +115,7 @@ class PlatformWindow : public QWidget {
   void changeEvent(QEvent* event) override {
     if (event->type() != QEvent::ActivationChange) return;
     queueEvent(eventActivate);
-    if (number_ == 0 && !isActiveWindow()) takeActivationLoss();
+    if (number_ == mainWindowNumber && !isActiveWindow()) takeActivationLoss();
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -125,12 +127,12 @@ class PlatformWindow : public QWidget {
   void dropEvent(QDropEvent* event) override {
     if (takeDrop(*event)) queueEvent(eventDrop);
   }
-  void keyPressEvent(QKeyEvent* event) override { takeKey(event, true); }
-  void keyReleaseEvent(QKeyEvent* event) override { takeKey(event, false); }
+  void keyPressEvent(QKeyEvent* event) override { takeKey(event, KeyChange::pressed); }
+  void keyReleaseEvent(QKeyEvent* event) override { takeKey(event, KeyChange::released); }
 
  private:
-  void takeKey(QKeyEvent* event, bool pressed) {
-    if (number_ == 0 && !event->isAutoRepeat()) takeKeyEvent(event->nativeScanCode(), pressed);
+  void takeKey(QKeyEvent* event, KeyChange change) {
+    if (number_ == mainWindowNumber && !event->isAutoRepeat()) takeKeyEvent(event->nativeScanCode(), change);
   }
   int number_;
   QMargins centredFor_;
@@ -142,16 +144,17 @@ Qt::WindowFlags flagsFor(WindowStyle style) {
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-}  // namespace
-
-// The frame is known only once the window manager has mapped the window, and a paint before the
-// expose never reaches the screen.
+// Handles everything but user input until the window is on the screen, for at most a second: the
+// frame is known only once the window manager has mapped the window, and a paint before the expose
+// never reaches the screen.
 void waitUntilExposed(QWidget& window) {
   QElapsedTimer timer;
   timer.start();
   while (!(window.windowHandle() && window.windowHandle()->isExposed()) && timer.elapsed() < 1000)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
 }
+
+}  // namespace
 
 bool openWindow(int number, int, int, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style) {
@@ -168,7 +171,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->raise();
   window->activateWindow();
   state().windows[number] = std::move(window);
-  if (number == 0) watchForWindowLoss();
+  if (number == mainWindowNumber) watchForWindowLoss();
   return true;
 }
 
@@ -180,14 +183,14 @@ QWidget* windowWidget(int number) {
 }
 
 void reactivateMainWindow() {
-  if (QWidget* main = windowWidget(0)) {
+  if (QWidget* main = windowWidget(mainWindowNumber)) {
     main->raise();
     main->activateWindow();
   }
 }
 
 bool mainWindowIsActive() {
-  QWidget* main = windowWidget(0);
+  QWidget* main = windowWidget(mainWindowNumber);
   return main && main->isActiveWindow();
 }
 
@@ -200,7 +203,7 @@ int pollWindowEvent() {
   return code;
 }
 
-void setWindowBackground(int number, std::uint32_t rgb) {
+void setWindowBackground(int number, RgbColor rgb) {
   QWidget* window = windowWidget(number);
   if (!window) return;
   QPalette palette = window->palette();
@@ -208,6 +211,22 @@ void setWindowBackground(int number, std::uint32_t rgb) {
   window->setPalette(palette);
   window->setAttribute(Qt::WA_OpaquePaintEvent, false);
   window->setAutoFillBackground(true);
+}
+
+// A window painted before it is exposed stays blank, so each waits for its expose first; a
+// minimised one never comes, and is skipped. The last round of event handling sends what the
+// paints queued to the display.
+void drawWindowsNow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->isMinimized()) continue;
+    waitUntilExposed(*window);
+    window->repaint();
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void sleepMilliseconds(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void releaseWindows() {

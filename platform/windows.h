@@ -1,8 +1,10 @@
-// Windows by number and the queue of window events the frame loop polls, one per frame.
+// Windows by number, the queue of window events the frame loop polls, one per frame, and holding
+// every window drawn on the screen while the program waits (the credits).
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "platform/terms.h"
 
 namespace platform {
 
@@ -21,8 +23,8 @@ enum class WindowStyle {
 };
 
 // Opens and shows a window with the given client size, centred on the primary screen; on a
-// high-DPI screen the client area is the window scale times that size. The position is accepted
-// for the record and not used. Returns false when the window cannot be created.
+// high-DPI screen the client area is the window scale times that size. The position (x, y) is
+// accepted for the record and not used. Returns false when the window cannot be created.
 bool openWindow(int number, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style);
 
@@ -32,8 +34,14 @@ bool windowExists(int number);
 // and returns the first event that queued, else eventNone.
 int pollWindowEvent();
 
-// Fills the client area wherever no child covers it. Colour is red + 256 green + 65536 blue.
-void setWindowBackground(int number, std::uint32_t rgb);
+// Fills the client area wherever no child covers it.
+void setWindowBackground(int number, RgbColor rgb);
+
+// Brings every window on the screen fully drawn once, without handling user input.
+void drawWindowsNow();
+
+// Holds the windows on the screen as they are: nothing is handled meanwhile.
+void sleepMilliseconds(int milliseconds);
 
 // Destroys every window; all of them leave the screen together.
 void releaseWindows();

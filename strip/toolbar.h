@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-// red + 256 * green + 65536 * blue; bits 24-31 are zero.
-using RgbColor = std::uint32_t;
-
-// Set-1 make code of a physical key, plus 128 for keys with the extended prefix.
-using ScanCode = int;
+#include "platform/terms.h"
 
 constexpr int slotSize = 32;
 constexpr int slotCount = 14;
@@ -24,13 +20,12 @@ constexpr ScanCode scanCodeReturn = 28;
 constexpr ScanCode scanCodeS = 31;
 constexpr ScanCode scanCodeLeft = 203;
 constexpr ScanCode scanCodeRight = 205;
-constexpr ScanCode anyKey = -1;
 
 constexpr RgbColor black = 0x000000;
 constexpr RgbColor cursorGreen = 0x00FF00;
 
-// Object numbers the program gives the platform layer; each kind is numbered on its own.
-constexpr int mainWindowNumber = 0;
+// Object numbers the program gives the platform layer; each kind is numbered on its own. The main
+// window's number is the platform's (mainWindowNumber).
 constexpr int creditsWindowNumber = 1;
 constexpr int toolbarStripImage = 1;
 constexpr int workingPicture = 0;

@@ -18,7 +18,7 @@
 #include "app/credits.h"
 #include "platform/fonts_labels.h"
 #include "platform/windows.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/window_widgets.h"
 #include "support/program_driver.h"
 
 using namespace testing_support;
@@ -182,7 +182,7 @@ class LabelText : public testing::Test {
     ASSERT_TRUE(platform::openWindow(testWindow, 0, 0, 300, 100, "labels", platform::WindowStyle::borderless));
     ASSERT_TRUE(platform::selectLabelParent(testWindow));
     platform::setWindowBackground(testWindow, 0);
-    ASSERT_TRUE(platform::loadFont(testFont, "DejaVu Sans", 12, true));
+    ASSERT_TRUE(platform::loadFont(testFont, "DejaVu Sans", 12, platform::FontWeight::bold));
   }
 
   // The rows of ink the label shows: its lines, as runs of rows with red in them.

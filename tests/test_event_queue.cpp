@@ -49,7 +49,7 @@ TEST(EventQueue, FrameThatTakesTheCloseRequestStillRunsTheSaveTest) {
   runFrameWithKeys({x11Key::s});
   EXPECT_EQ(lastEvent, platform::eventClose);
   ASSERT_EQ(dialogRequests().size(), 1u) << "the save dialog opened in the closing frame";
-  EXPECT_TRUE(dialogRequests()[0].save);
+  EXPECT_EQ(dialogRequests()[0].kind, platform::DialogKind::save);
   EXPECT_EQ(keyLatch, 1);
 }
 

@@ -85,7 +85,7 @@ TEST_F(Export, AsksForAPngNameInTheSkinsFolder) {
   pressSave({});
   ASSERT_EQ(dialogRequests().size(), 1u);
   const platform::DialogRequest& request = dialogRequests()[0];
-  EXPECT_TRUE(request.save);
+  EXPECT_EQ(request.kind, platform::DialogKind::save);
   EXPECT_EQ(request.title, "Save ");
   EXPECT_EQ(request.folder, skins().string());
   EXPECT_EQ(request.initialName, "");

@@ -57,7 +57,7 @@ TEST_F(Import, DialogIsTheSingleImagesFilterWithAnEmptyName) {
   runFrameWithKeys({x11Key::returnKey});
   ASSERT_EQ(dialogRequests().size(), 1u);
   const platform::DialogRequest& request = dialogRequests()[0];
-  EXPECT_FALSE(request.save);
+  EXPECT_EQ(request.kind, platform::DialogKind::open);
   EXPECT_EQ(request.title, "Open picture");
   EXPECT_EQ(request.initialName, "");
   EXPECT_EQ(request.filterName, "Images");
@@ -98,7 +98,7 @@ TEST_F(Import, ImportRunsInTheFrameOfTheKeyAndShowsFromTheNextFrame) {
 TEST_F(Import, ReturnWithSOpensOnlyTheOpenDialog) {
   runFrameWithKeys({x11Key::returnKey, x11Key::s});
   ASSERT_EQ(dialogRequests().size(), 1u);
-  EXPECT_FALSE(dialogRequests()[0].save);
+  EXPECT_EQ(dialogRequests()[0].kind, platform::DialogKind::open);
 }
 
 TEST_F(Import, CancelKeepsTheSlotSilently) {

@@ -2,7 +2,7 @@
 // then the font dpi; a fractional factor rounded down, nonsense skipped, never below 1.
 #include <gtest/gtest.h>
 
-#include "platform/screen_scale.h"
+#include "platform/internal/screen_scale.h"
 
 namespace {
 

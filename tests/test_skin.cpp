@@ -118,7 +118,7 @@ TEST_F(Skin, SaveDialogOffersTheSkinBackAndRewritesItExactly) {
   runFrameWithKeys({x11Key::s});
   runFrameWithKeys({});
   ASSERT_EQ(dialogRequests().size(), 1u);
-  EXPECT_TRUE(dialogRequests()[0].save);
+  EXPECT_EQ(dialogRequests()[0].kind, platform::DialogKind::save);
   EXPECT_EQ(dialogRequests()[0].folder, folder.path().string());
   EXPECT_EQ(dialogRequests()[0].initialName, "mine");
   EXPECT_EQ(readFileBytes(skin), original);

@@ -11,10 +11,10 @@
 
 #include "app/program.h"
 #include "platform/drawing.h"
-#include "platform/pixel_format.h"
+#include "platform/internal/pixel_format.h"
 #include "platform/surface.h"
-#include "platform/surface_images.h"
-#include "platform/window_widgets.h"
+#include "platform/internal/surface_images.h"
+#include "platform/internal/window_widgets.h"
 
 namespace testing_support {
 namespace {

@@ -8,7 +8,8 @@ class QPainter;
 namespace platform {
 
 // Keyboard: a key of the main window went down or up; activation of the main window ended.
-void takeKeyEvent(std::uint32_t nativeScanCode, bool pressed);
+enum class KeyChange { pressed, released };
+void takeKeyEvent(std::uint32_t nativeScanCode, KeyChange change);
 void takeActivationLoss();
 
 // Surface: paints the buffer into a window being repainted, when the surface is on that window.

@@ -8,9 +8,6 @@ namespace platform {
 
 QWidget* windowWidget(int number);  // null when there is no such window
 
-// Handles everything but user input until the window is on the screen, for at most a second.
-void waitUntilExposed(QWidget& window);
-
 // Called when a modal dialog closes: without a window manager nothing else hands activation back.
 void reactivateMainWindow();
 

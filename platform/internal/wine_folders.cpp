@@ -1,6 +1,6 @@
 // Windows folders inside the Wine prefix: the drive letter's drive_x folder, then one name after
 // the other, an exact name first and else the first folder whose name differs only in case.
-#include "platform/wine_folders.h"
+#include "platform/internal/wine_folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The window scale: chosen once at start-up from the desktop's settings, read by the windows, the
 // surface's repaint and the credits labels.
-#include "platform/screen_scale.h"
+#include "platform/internal/screen_scale.h"
 
 #include <QByteArray>
 #include <QList>
