@@ -62,11 +62,9 @@ PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink&
 // "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
 // "ZY". Neither may ever see a file that starts with "BM".
 const platform::PictureReader firstFake = {
-    "first",
     [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
     readFakeHeader, decodeFake<10>};
 const platform::PictureReader secondFake = {
-    "second",
     [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "ZY"); },
     readFakeHeader, decodeFake<20>};
 

@@ -137,7 +137,7 @@ PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader gifReader = {"GIF", recognisesGif, readGifHeader, decodeGif};
+const PictureReader gifReader = {recognisesGif, readGifHeader, decodeGif};
 
 void registerGifReader() { addPictureReader(gifReader); }
 

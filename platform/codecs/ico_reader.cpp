@@ -145,6 +145,6 @@ PictureStatus decodeIcon(PictureFile& file, const DecodeHint& hint, PictureSink&
 
 }  // namespace
 
-const PictureReader iconReader = {"ICO", recognisesIcon, readIconHeader, decodeIcon};
+const PictureReader iconReader = {recognisesIcon, readIconHeader, decodeIcon};
 
 }  // namespace platform

@@ -569,7 +569,7 @@ PictureStatus decodeJpeg(PictureFile& file, const DecodeHint& hint, PictureSink&
 
 }  // namespace
 
-const PictureReader jpegReader = {"JPEG", recognisesJpeg, readJpegHeader, decodeJpeg};
+const PictureReader jpegReader = {recognisesJpeg, readJpegHeader, decodeJpeg};
 
 void registerJpegReader() { addPictureReader(jpegReader); }
 

@@ -10,8 +10,8 @@
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
+#include "platform/codecs/long_path.h"
 #include "platform/codecs/picture_decoding.h"
-#include "platform/pictures.h"
 
 namespace platform {
 namespace {

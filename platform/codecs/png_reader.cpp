@@ -222,7 +222,7 @@ PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader pngReader = {"PNG", recognisesPng, readPngHeader, decodePng};
+const PictureReader pngReader = {recognisesPng, readPngHeader, decodePng};
 
 void registerPngReader() { addPictureReader(pngReader); }
 

@@ -260,7 +260,7 @@ PictureStatus decodeTga(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader tgaReader = {"TGA", recognisesTga, readTgaHeader, decodeTga};
+const PictureReader tgaReader = {recognisesTga, readTgaHeader, decodeTga};
 
 void registerTgaReader() { addPictureReader(tgaReader); }
 
