@@ -391,7 +391,7 @@ PictureStatus decodeBmp(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader bmpReader = {"BMP", recognisesBmp, readBmpHeader, decodeBmp};
+const PictureReader bmpReader = {recognisesBmp, readBmpHeader, decodeBmp};
 
 PictureStatus readIconBitmapHeader(PictureFile& entry) {
   BitmapLayout layout;
