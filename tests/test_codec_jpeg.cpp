@@ -237,7 +237,8 @@ TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
     decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + length), out);
     const bool holdsPixelData = length > scanDataAt(whole);
     if (!out.header.ok() || !out.status.ok()) {
-      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, PictureError::badHeader);
+      const PictureError expected = length == scanDataAt(whole) ? PictureError::noPixelData : PictureError::badHeader;
+      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, expected);
       EXPECT_FALSE(holdsPixelData);
       continue;
     }
@@ -439,7 +440,7 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
        16001, 16000},
       {"no frame header", withByte(good, sof + 1, 0xE5), PictureError::badHeader, 0, 0},
       {"cut inside the tables", Bytes(good.begin(), good.begin() + 100), PictureError::badHeader, 0, 0},
-      {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::badHeader,
+      {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::noPixelData,
        19, 37},
       {"two bytes", {0xFF, 0xD8}, PictureError::badHeader, 0, 0},
   };
@@ -457,8 +458,8 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
   }
 }
 
-// A scan header cut short, or followed at once by nothing or by a marker: no pixel at all, where
-// libjpeg would make a grey picture.
+// A scan header followed at once by nothing or by a marker holds no pixel at all, where libjpeg
+// would make a grey picture; one cut short is a damaged header.
 TEST(JpegReader, RefusesAScanWithoutPixelData) {
   const JpegLayout layout{19, 37, JCS_RGB, 3, JCS_YCbCr, true, true, false, {}, 90};
   const Bytes good = encodeJpeg(layout, pixelColours);
@@ -466,17 +467,18 @@ TEST(JpegReader, RefusesAScanWithoutPixelData) {
   struct Case {
     const char* name;
     Bytes bytes;
+    PictureError error;
   };
   const Case cases[] = {
-      {"an end marker", followedBy(header, {0xFF, 0xD9})},
-      {"a table marker", followedBy(header, {0xFF, 0xC4, 0x00, 0x02})},
-      {"the scan header cut short", Bytes(header.begin(), header.end() - 3)},
+      {"an end marker", followedBy(header, {0xFF, 0xD9}), PictureError::noPixelData},
+      {"a table marker", followedBy(header, {0xFF, 0xC4, 0x00, 0x02}), PictureError::noPixelData},
+      {"the scan header cut short", Bytes(header.begin(), header.end() - 3), PictureError::badHeader},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     Decoded out;
     decodeBytes(jpegReader, testCase.bytes, out);
-    EXPECT_EQ(out.header.error, PictureError::badHeader);
+    EXPECT_EQ(out.header.error, testCase.error);
   }
 }
 
@@ -629,7 +631,7 @@ const std::map<std::string, Expected> conformanceOutcomes = {
     {"testorig_cmyk_pillow.jpg", {Outcome::whole}},
     {"testorig_grayscale.jpg", {Outcome::whole}},
     {"testorig_grayscale_progressive.jpg", {Outcome::whole}},
-    {"testorig_headers_only.jpg", {Outcome::refused, PictureError::badHeader}},
+    {"testorig_headers_only.jpg", {Outcome::refused, PictureError::noPixelData}},
     {"testorig_progressive.jpg", {Outcome::whole}},
     {"testorig_progressive_truncated_half.jpg", {Outcome::whole}},
     {"testorig_restart1row.jpg", {Outcome::whole}},

@@ -264,6 +264,7 @@ TEST(PictureErrors, EachKindHasItsOwnSentence) {
     const char* sentence;
   };
   const Case cases[] = {
+      {PictureError::pathTooLong, "The path is longer than 259 characters."},
       {PictureError::fileMissing, "The file does not exist."},
       {PictureError::accessDenied, "You do not have permission to read the file."},
       {PictureError::notRegularFile, "This is not a regular file."},
@@ -272,6 +273,7 @@ TEST(PictureErrors, EachKindHasItsOwnSentence) {
       {PictureError::badBitmap,
        "The file starts like a BMP picture but is not a bitmap the program can read."},
       {PictureError::badHeader, "The picture's header is damaged."},
+      {PictureError::noPixelData, "The picture's header is whole, but no pixel data follows it."},
       {PictureError::unsupportedTga, "Colour-mapped and greyscale TGA pictures are not supported."},
       {PictureError::unsupportedJpeg, "12-bit and lossless JPEG pictures are not supported."},
       {PictureError::emptyPicture, "The picture has no pixels."},

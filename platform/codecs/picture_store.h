@@ -14,15 +14,17 @@ namespace platform {
 // Why a picture did not load. Each kind has one sentence for the user (describePictureError).
 enum class PictureError {
   none,
+  pathTooLong,       // the path the open dialog gave is over 259 characters
   fileMissing,       // no such file or folder
   accessDenied,      // the file exists but may not be read
   notRegularFile,    // a folder, a FIFO, a socket or a device
   unreadable,        // a read error
   notAPicture,       // no reader recognises the content
-  badBitmap,         // starts with "BM" but the bitmap reader refused it
+  badBitmap,         // a bitmap's headers ("BM" file or icon entry) are damaged or of no known kind
   bitmapHoldsJpegOrPng,  // a bitmap whose pixels are an embedded JPEG or PNG (for printers)
   unsupportedBitmap,     // a 64-bit bitmap, or an OS/2 one with Huffman or RLE24 compression
   badHeader,         // recognised, but the header is damaged or cut short
+  noPixelData,       // the header is whole, but no pixel data follows it
   badChecksum,       // a checksum shows the picture's data was altered
   unsupportedTga,    // colour-mapped or greyscale TGA
   unsupportedTgaDepth,  // a true-colour TGA of a depth other than 15, 16, 24, 32 (bitsPerPixel)
@@ -31,7 +33,7 @@ enum class PictureError {
   tooLarge,          // a side over 65535, over 256 million pixels, or over 64 million held whole
   tooLargeToLoad,    // decoding would hold more memory than one picture may take (bytesNeeded)
   tooManyScans,      // a progressive JPEG with more than 100 scans
-  outOfMemory,
+  outOfMemory,       // an allocation failed
 };
 
 struct PictureStatus {

@@ -40,6 +40,7 @@ struct PngReading {
   std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
   PictureSink* sink = nullptr;
   bool checksumFailed = false;
+  bool inputEnded = false;
 };
 
 // libpng names a failed chunk checksum only in its message.
@@ -55,7 +56,10 @@ void readInput(png_structp png, png_bytep data, png_size_t size) {
     if (input.at == input.filled) {
       input.filled = std::fread(input.buffer, 1, inputBufferSize, input.file);
       input.at = 0;
-      if (input.filled == 0) png_error(png, "the file is cut short");
+      if (input.filled == 0) {
+        static_cast<PngReading*>(png_get_error_ptr(png))->inputEnded = true;
+        png_error(png, "the file is cut short");
+      }
     }
     const std::size_t part = std::min(size, input.filled - input.at);
     std::memcpy(data, input.buffer + input.at, part);
@@ -154,8 +158,10 @@ std::uint32_t bigEndian32(const std::uint8_t* bytes) {
 }
 
 // libpng refuses a zero or oversized side as a bad IHDR; the declared size tells those apart
-// from a damaged header.
-PictureStatus headerRefusal(const PictureFile& file) {
+// from a damaged header. A file that ends after a whole IHDR (libpng sets the size only once its
+// checksum is read) ends before any pixel data.
+PictureStatus headerRefusal(const PictureFile& file, const PngReading& reading) {
+  if (reading.inputEnded && png_get_image_width(reading.png, reading.info) != 0) return {PictureError::noPixelData};
   const std::uint8_t* chunk = file.head + 8;  // length, type, width, height
   if (file.headLength >= 24 && std::memcmp(chunk + 4, "IHDR", 4) == 0) {
     PictureStatus status = checkPictureSize(bigEndian32(chunk + 8), bigEndian32(chunk + 12));
@@ -173,7 +179,7 @@ PictureStatus declaredStatus(const PngReading& reading) {
 // Reads the header in a fresh session; the status says whether the pixels may be decoded.
 PictureStatus openAndReadInfo(PictureFile& file, PngSession& session) {
   if (!session.created()) return {PictureError::outOfMemory};
-  if (!runGuarded(session.reading, readInfo)) return headerRefusal(file);
+  if (!runGuarded(session.reading, readInfo)) return headerRefusal(file, session.reading);
   return declaredStatus(session.reading);
 }
 
