@@ -1,6 +1,9 @@
 // The GIF reader: the first frame only, through giflib, at its place on the logical screen. The
 // screen outside the frame is black and a transparent index shows its palette colour, as
 // transparency plays no part in the import. Rows, interlaced or not, go to the sink as decoded.
+// Refusals: badHeader (a damaged or cut-short screen, record or frame descriptor), noPixelData (the
+// file ends, or its trailer comes, before any frame), emptyPicture, tooLarge, and what the sink
+// refuses.
 #include <gif_lib.h>
 
 #include <algorithm>
