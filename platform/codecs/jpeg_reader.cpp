@@ -34,7 +34,8 @@ constexpr JDIMENSION decodedPixelsPerTarget = 8;  // per side, for each target p
 
 constexpr JDIMENSION allRows = UINT_MAX;
 
-// Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated.
+// Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated and at
+// the session's reader.
 struct JpegDecoding {
   jpeg_decompress_struct info;
   jpeg_error_mgr errors;
