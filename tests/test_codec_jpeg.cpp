@@ -202,6 +202,23 @@ TEST(JpegReader, ProgressiveFilesAtOneEighthGiveTheBaselinePixels) {
   }
 }
 
+// Fill bytes may precede any marker; a segment's length counts from its marker's code, so the scan
+// walk finds each scan once however many there are.
+TEST(JpegReader, FillBytesBeforeEachScanChangeNoPixel) {
+  const Bytes plain = encodeJpeg({.width = 256, .height = 264, .progressive = true, .scans = {}}, pixelColours);
+  Bytes filled;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (i + 1 < plain.size() && plain[i] == 0xFF && plain[i + 1] == 0xDA) filled.insert(filled.end(), 250, 0xFF);
+    filled.push_back(plain[i]);
+  }
+  Decoded expected, out;
+  decodeBytes(jpegReader, plain, expected, {32, 32});
+  decodeBytes(jpegReader, filled, out, {32, 32});
+  ASSERT_TRUE(expected.status.ok());
+  ASSERT_TRUE(out.status.ok()) << platform::describePictureError(out.header);
+  EXPECT_TRUE(out.sink.rgb == expected.sink.rgb);
+}
+
 bool isBlackRow(const CollectingSink& sink, int y) {
   for (int x = 0; x < sink.width; ++x)
     if (sink.pixel(x, y) != 0) return false;
