@@ -3,12 +3,12 @@
 #include "app/program.h"
 
 #include "app/credits.h"
+#include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
 #include "platform/drops.h"
 #include "platform/fonts_labels.h"
 #include "platform/image_writer.h"
 #include "platform/keyboard.h"
-#include "platform/pictures.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/windows.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/image_writer.h"
+#include "platform/codecs/png_writer.h"
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/pictures.h"
+#include "platform/codecs/picture_store.h"
 #include "strip/import.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
-#include "platform/pictures.h"
 #include "strip/import.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/image_writer.h"
+#include "platform/codecs/png_writer.h"
 
 // The name with the skin suffix, added unless it is already there: picking an existing skin file
 // rewrites it rather than making NAME.emuletoolbar.kad02.png twice over.

@@ -1,9 +1,10 @@
 // Importing a picture file into a slot: the working picture scaled to one slot and sampled, and
-// the slot overwritten. Nothing is overwritten unless every sample is a real colour: a cancel or
+// the slot overwritten. Nothing is overwritten unless the picture loaded and scaled: a cancel or
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -18,7 +19,7 @@ void reportLoadFailure(const std::string& path, const std::string& why) {
   platform::showMessage(dialogTitle, "Could not load \"" + path + "\".\n" + why);
 }
 
-bool allRealColours(const SampleTable& samples) {
+[[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
   return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
 }
 
@@ -37,8 +38,8 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
     platform::endDrawing();
   }
   platform::freePicture(workingPicture);
-  if (status.ok() && !std::all_of(tables, tables + count, allRealColours))
-    status.error = platform::PictureError::outOfMemory;
+  assert((!status.ok() || std::all_of(tables, tables + count, allRealColours)) &&
+         "a picture resized to cover the tables gave a sample outside it");
   if (status.ok()) return true;
   whyNot = platform::describePictureError(status);
   return false;
@@ -79,6 +80,6 @@ void importPictureIntoSlot() {
   const platform::DialogResult choice = platform::showOpenDialog(dialogTitle, "", pictureFilter, 0);
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
   if (choice.outcome == platform::DialogOutcome::pathTooLong)
-    return reportLoadFailure(choice.path, "The path is longer than 259 characters.");
+    return reportLoadFailure(choice.path, platform::describePictureError({platform::PictureError::pathTooLong}));
   importPictureFileIntoSlot(choice.path, currentSlot);
 }

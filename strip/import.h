@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "platform/pictures.h"
+#include "platform/codecs/picture_store.h"
 #include "strip/toolbar.h"
 
 // One slot's worth of colours, row by row.

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/codecs/picture_store.h"
+#include "platform/codecs/png_writer.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
-#include "platform/pictures.h"
+#include "platform/image_writer.h"
 #include "platform/surface.h"
 #include "strip/import.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/image_writer.h"
+#include "platform/codecs/png_writer.h"
 
 // The skin's pixels into the whole strip, not scaled. A file that does not load, or is not
 // 448 x 32, leaves the strip as it was: false with the reason.

@@ -166,6 +166,8 @@ std::vector<Case> pngCases() {
       {"PNG with a CRC error in IHDR", withByte(rgbPng(3, 2, rows), 8 + 24, 0),
        refused(PictureError::badHeader, "The picture's header is damaged.")},
       {"PNG with a CRC error in PLTE", paletteWithBadCrc(), refused(PictureError::badHeader)},
+      {"PNG that ends after its IHDR", pngFromChunks({pngHeaderChunk(3, 2, false)}),
+       refused(PictureError::noPixelData, "The picture's header is whole, but no pixel data follows it.")},
       {"PNG with a CRC error in IDAT",
        pngFromChunks({pngHeaderChunk(3, 2, false), testing_support::withBadCrc(pngChunk("IDAT", rows)), pngChunk("IEND", {})}),
        refused(PictureError::badChecksum, "The picture's data is damaged: a checksum does not match.")},
@@ -266,7 +268,9 @@ std::vector<Case> otherCases() {
   const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
   return {
       {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
-      {"GIF without a frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},
+      {"GIF with an unknown record before any frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},
+      {"GIF whose trailer comes before any frame", Bytes{'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0, 0, 0, 0x3B},
+       refused(PictureError::noPixelData)},
       {"an empty file", {}, refused(PictureError::notAPicture, notAPicture)},
       {"text", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'}, refused(PictureError::notAPicture)},
   };

@@ -84,6 +84,8 @@ Bytes gifFile(const Frame& frame) {
   return out;
 }
 
+constexpr std::size_t firstRecordAt = 13 + 4 * 3;  // past the screen descriptor and the table of 4
+
 // The screen's pixel: the frame's colour where it covers it, else black.
 std::uint32_t expectedAt(const Frame& frame, int x, int y) {
   const int fx = x - frame.left, fy = y - frame.top;
@@ -126,7 +128,9 @@ TEST(GifReader, EveryCutKeepsTheRowsDelivered) {
       Decoded out;
       decodeBytes(gifReader, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), out);
       if (!out.header.ok()) {
-        EXPECT_EQ(out.header.error, platform::PictureError::badHeader);
+        const bool endsWhereARecordStarts = length == firstRecordAt;
+        EXPECT_EQ(out.header.error,
+                  endsWhereARecordStarts ? platform::PictureError::noPixelData : platform::PictureError::badHeader);
         continue;
       }
       ASSERT_TRUE(out.status.ok());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/codecs/picture_store.h"
-#include "platform/pictures.h"
 #include "support/codec_testing.h"
 
 namespace {

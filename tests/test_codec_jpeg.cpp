@@ -222,6 +222,23 @@ TEST(JpegReader, ProgressiveFilesAtOneEighthGiveTheBaselinePixels) {
   }
 }
 
+// Fill bytes may precede any marker; a segment's length counts from its marker's code, so the scan
+// walk finds each scan once however many there are.
+TEST(JpegReader, FillBytesBeforeEachScanChangeNoPixel) {
+  const Bytes plain = encodeJpeg({.width = 256, .height = 264, .progressive = true, .scans = {}}, pixelColours);
+  Bytes filled;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (i + 1 < plain.size() && plain[i] == 0xFF && plain[i + 1] == 0xDA) filled.insert(filled.end(), 250, 0xFF);
+    filled.push_back(plain[i]);
+  }
+  Decoded expected, out;
+  decodeBytes(jpegReader, plain, expected, {32, 32});
+  decodeBytes(jpegReader, filled, out, {32, 32});
+  ASSERT_TRUE(expected.status.ok());
+  ASSERT_TRUE(out.status.ok()) << platform::describePictureError(out.header);
+  EXPECT_TRUE(out.sink.rgb == expected.sink.rgb);
+}
+
 bool isBlackRow(const CollectingSink& sink, int y) {
   for (int x = 0; x < sink.width; ++x)
     if (sink.pixel(x, y) != 0) return false;
@@ -248,7 +265,8 @@ TEST(JpegReader, EveryPrefixOfASequentialFileLoadsWithBlackWhereDataIsMissing) {
     decodeBytes(jpegReader, Bytes(whole.begin(), whole.begin() + length), out);
     const bool holdsPixelData = length > scanDataAt(whole);
     if (!out.header.ok() || !out.status.ok()) {
-      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, PictureError::badHeader);
+      const PictureError expected = length == scanDataAt(whole) ? PictureError::noPixelData : PictureError::badHeader;
+      EXPECT_EQ(out.header.ok() ? out.status.error : out.header.error, expected);
       EXPECT_FALSE(holdsPixelData);
       continue;
     }
@@ -423,7 +441,7 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
        16001, 16000},
       {"no frame header", withByte(good, sof + 1, 0xE5), PictureError::badHeader, 0, 0},
       {"cut inside the tables", Bytes(good.begin(), good.begin() + 100), PictureError::badHeader, 0, 0},
-      {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::badHeader,
+      {"cut after the scan header", Bytes(good.begin(), good.begin() + scanDataAt(good)), PictureError::noPixelData,
        19, 37},
       {"two bytes", {0xFF, 0xD8}, PictureError::badHeader, 0, 0},
   };
@@ -438,25 +456,26 @@ TEST(JpegReader, RefusesHeadersItCannotRead) {
   }
 }
 
-// A scan header cut short, or followed at once by nothing or by a marker: no pixel at all, where
-// libjpeg would make a grey picture.
+// A scan header followed at once by nothing or by a marker holds no pixel at all, where libjpeg
+// would make a grey picture; one cut short is a damaged header.
 TEST(JpegReader, RefusesAScanWithoutPixelData) {
   const Bytes good = encodeJpeg(layout19x37, pixelColours);
   const Bytes header(good.begin(), good.begin() + scanDataAt(good));
   struct Case {
     const char* name;
     Bytes bytes;
+    PictureError error;
   };
   const Case cases[] = {
-      {"an end marker", followedBy(header, {0xFF, 0xD9})},
-      {"a table marker", followedBy(header, {0xFF, 0xC4, 0x00, 0x02})},
-      {"the scan header cut short", Bytes(header.begin(), header.end() - 3)},
+      {"an end marker", followedBy(header, {0xFF, 0xD9}), PictureError::noPixelData},
+      {"a table marker", followedBy(header, {0xFF, 0xC4, 0x00, 0x02}), PictureError::noPixelData},
+      {"the scan header cut short", Bytes(header.begin(), header.end() - 3), PictureError::badHeader},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     Decoded out;
     decodeBytes(jpegReader, testCase.bytes, out);
-    EXPECT_EQ(out.header.error, PictureError::badHeader);
+    EXPECT_EQ(out.header.error, testCase.error);
   }
 }
 
@@ -572,7 +591,7 @@ const std::map<std::string, Expected> conformanceOutcomes = {
     {"testorig_cmyk_pillow.jpg", {Outcome::whole}},
     {"testorig_grayscale.jpg", {Outcome::whole}},
     {"testorig_grayscale_progressive.jpg", {Outcome::whole}},
-    {"testorig_headers_only.jpg", {Outcome::refused, PictureError::badHeader}},
+    {"testorig_headers_only.jpg", {Outcome::refused, PictureError::noPixelData}},
     {"testorig_progressive.jpg", {Outcome::whole}},
     {"testorig_progressive_truncated_half.jpg", {Outcome::whole}},
     {"testorig_restart1row.jpg", {Outcome::whole}},

@@ -347,8 +347,11 @@ int checkColouredOrBlack(const CollectingSink& sink, const std::vector<std::uint
   return coloured;
 }
 
-// A non-interlaced file keeps whole rows; an interlaced one the pixels of its whole passes.
+// A non-interlaced file keeps whole rows; an interlaced one the pixels of its whole passes. A file
+// cut before its IDAT is refused: as damaged inside the signature or IHDR, else as holding no
+// pixel data.
 TEST(PngReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
+  constexpr std::size_t wholeHeaderLength = 8 + 12 + 13;  // the signature, then IHDR with its checksum
   const auto samples = colourful7x5();
   for (bool interlaced : {false, true}) {
     PngLayout layout = layout7x5;
@@ -361,7 +364,8 @@ TEST(PngReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
       Decoded out;
       decodeBytes(pngReader, Bytes(whole.begin(), whole.begin() + length), out);
       if (!out.header.ok()) {
-        EXPECT_EQ(out.header.error, PictureError::badHeader);
+        const bool afterTheHeader = length >= wholeHeaderLength;
+        EXPECT_EQ(out.header.error, afterTheHeader ? PictureError::noPixelData : PictureError::badHeader);
         EXPECT_EQ(lastColoured, 0);
         continue;
       }

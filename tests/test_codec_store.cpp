@@ -66,12 +66,10 @@ PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink&
 // "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
 // "ZY". Neither may ever see a file that starts with "BM".
 const platform::PictureReader firstFake = {
-    .name = "first",
     .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
     .readHeader = readFakeHeader,
     .decode = decodeFake<10>};
 const platform::PictureReader secondFake = {
-    .name = "second",
     .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "ZY"); },
     .readHeader = readFakeHeader,
     .decode = decodeFake<20>};
@@ -262,6 +260,7 @@ TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
 
 // Every kind a load can fail with; a new kind belongs here.
 const PictureError everyFailure[] = {
+    PictureError::pathTooLong,   PictureError::noPixelData,
     PictureError::fileMissing,   PictureError::accessDenied,         PictureError::notRegularFile,
     PictureError::unreadable,    PictureError::notAPicture,          PictureError::badBitmap,
     PictureError::bitmapHoldsJpegOrPng, PictureError::unsupportedBitmap, PictureError::badHeader,

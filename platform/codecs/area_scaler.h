@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/codecs/picture_decoding.h"
-#include "platform/codecs/picture_store.h"
+#include "platform/codecs/stored_picture.h"
 
 namespace platform {
 

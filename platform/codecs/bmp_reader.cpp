@@ -2,6 +2,8 @@
 // (12) and 2.x (16 to 64) bitmaps, of 1, 2, 4 and 8 bits with a palette, 16 and 32 bits with bit
 // fields, 24 bits, and run-length encoded 4 and 8 bits. Rows stream from the file to the sink as
 // they are read, as from an icon entry's bitmap, which lacks the file header.
+// Refusals: badBitmap (headers damaged, cut short or of no known kind), bitmapHoldsJpegOrPng,
+// unsupportedBitmap, emptyPicture, tooLarge, and what the sink refuses.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -391,7 +393,7 @@ PictureStatus decodeBmp(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader bmpReader = {"BMP", recognisesBmp, readBmpHeader, decodeBmp};
+const PictureReader bmpReader = {recognisesBmp, readBmpHeader, decodeBmp};
 
 PictureStatus readIconBitmapHeader(PictureFile& entry) {
   BitmapLayout layout;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/picture_file.h"
 
 namespace platform {
 

@@ -1,6 +1,9 @@
 // The GIF reader: the first frame only, through giflib, at its place on the logical screen. The
 // screen outside the frame is black and a transparent index shows its palette colour, as
 // transparency plays no part in the import. Rows, interlaced or not, go to the sink as decoded.
+// Refusals: badHeader (a damaged or cut-short screen, record or frame descriptor), noPixelData (the
+// file ends, or its trailer comes, before any frame), emptyPicture, tooLarge, and what the sink
+// refuses.
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -49,20 +52,24 @@ bool skipExtension(GifFileType* gif) {
   return true;
 }
 
-// Reads the records up to the first frame's descriptor; false when there is none.
-bool findFirstFrame(GifFileType* gif) {
-  GifRecordType type = UNDEFINED_RECORD_TYPE;
-  while (DGifGetRecordType(gif, &type) == GIF_OK) {
-    if (type == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) == GIF_OK;
-    if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif)) return false;
+// Reads the records up to the first frame's descriptor. The file ending, or its trailer, where a
+// record would start leaves no frame to read; a damaged record or descriptor is a damaged header.
+PictureError findFirstFrame(GifFileType* gif) {
+  for (;;) {
+    GifRecordType type = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &type) != GIF_OK)
+      return gif->Error == D_GIF_ERR_READ_FAILED ? PictureError::noPixelData : PictureError::badHeader;
+    if (type == TERMINATE_RECORD_TYPE) return PictureError::noPixelData;
+    if (type == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) == GIF_OK ? PictureError::none : PictureError::badHeader;
+    if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif)) return PictureError::badHeader;
   }
-  return false;
 }
 
 // The logical screen, grown to hold a first frame that reaches past it.
 PictureStatus openFirstFrame(const GifSession& session) {
   GifFileType* gif = session.gif();
-  if (!gif || !findFirstFrame(gif)) return {PictureError::badHeader};
+  if (!gif) return {PictureError::badHeader};
+  if (PictureError error = findFirstFrame(gif); error != PictureError::none) return {error};
   const GifImageDesc& frame = gif->Image;
   const auto right = static_cast<std::uint64_t>(frame.Left) + frame.Width;
   const auto bottom = static_cast<std::uint64_t>(frame.Top) + frame.Height;
@@ -137,7 +144,7 @@ PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader gifReader = {"GIF", recognisesGif, readGifHeader, decodeGif};
+const PictureReader gifReader = {recognisesGif, readGifHeader, decodeGif};
 
 void registerGifReader() { addPictureReader(gifReader); }
 

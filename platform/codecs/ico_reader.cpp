@@ -1,6 +1,8 @@
 // The icon and cursor reader: a directory of pictures of one icon in several sizes and depths, of
 // which one is read: the 32 x 32 one where there is one. Each entry is a bitmap without its file
 // header (its transparency mask plays no part) or a PNG file, read by those readers.
+// Refusals: badHeader (no entry whose data lies in the file), outOfMemory, and whatever the bitmap
+// or PNG reader refuses the chosen entry for.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -145,6 +147,6 @@ PictureStatus decodeIcon(PictureFile& file, const DecodeHint& hint, PictureSink&
 
 }  // namespace
 
-const PictureReader iconReader = {"ICO", recognisesIcon, readIconHeader, decodeIcon};
+const PictureReader iconReader = {recognisesIcon, readIconHeader, decodeIcon};
 
 }  // namespace platform

@@ -1,16 +1,20 @@
-// The JPEG reader: libjpeg-turbo through the IJG API, fed from a large buffer, decoding at the
-// smallest DCT scale that still gives every target pixel 8 x 8 decoded pixels. Rows go straight
-// to the sink; rows for which the file held no data stay black (libjpeg would pad them grey), and
-// a row is delivered only when every component of it was decoded. Multi-scan files are walked
-// marker by marker first, to count their scans, find where they are cut and what their
-// coefficients would cost. libjpeg reports errors by longjmp, caught only in runGuarded.
+// The JPEG reader: libjpeg-turbo through the IJG API, fed from the picture library's block
+// reader, decoding at the smallest DCT scale that still gives every target pixel 8 x 8 decoded
+// pixels. Rows go straight to the sink; rows for which the file held no data stay black (libjpeg
+// would pad them grey), and a row is delivered only when every component of it was decoded.
+// Multi-scan files are walked marker by marker first (jpeg_scans.cpp), to count their scans, find
+// where they are cut and what their coefficients would cost. libjpeg reports errors by longjmp,
+// caught only in runGuarded.
+// Refusals: badHeader (damaged or cut short before the pixel data, a later scan's tables
+// damaged), noPixelData (a whole header, then no scan data), unsupportedJpeg (12-bit, lossless,
+// hierarchical or an unknown colour space), emptyPicture, tooLarge, tooLargeToLoad, tooManyScans,
+// outOfMemory, and what the sink refuses.
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 // clang-format off
@@ -18,49 +22,31 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/codecs/file_reader.h"
+#include "platform/codecs/jpeg_scans.h"
 #include "platform/codecs/picture_decoding.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t inputBufferSize = 1 << 20;  // libjpeg's stdio source refills 4 KB at a time
-constexpr int maxScans = 100;                     // thousands of scans take seconds each
-constexpr int markerSos = 0xDA;
 constexpr JDIMENSION minDecodedSide = 256;
 constexpr JDIMENSION decodedPixelsPerTarget = 8;  // per side, for each target pixel
 
-// A part of the file that libjpeg is not given.
-struct ByteRange {
-  std::uint64_t start, end;
-};
-
-struct AcScan {
-  ByteRange bytes;  // from its SOS marker to the marker after its data
-  int componentId;
-};
-
-// What walking a multi-scan file's markers found.
-struct ScanLayout {
-  int scans = 0;
-  std::uint64_t usableLength = 0;  // up to the marker segment that the file cuts short, if any
-  std::vector<AcScan> acScans;
-  std::vector<int> dcComponentIds;  // the components that have a first DC scan in the usable part
-};
-
 constexpr JDIMENSION allRows = UINT_MAX;
 
-// Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated.
+// Everything libjpeg's longjmp may cross: plain data, pointing at buffers libjpeg allocated and at
+// the session's reader.
 struct JpegDecoding {
   jpeg_decompress_struct info;
   jpeg_error_mgr errors;
   jpeg_source_mgr source;
   std::jmp_buf jump;
-  std::FILE* file;
-  std::uint64_t inputRead;   // the file offset after the bytes handed to libjpeg
-  std::uint64_t inputLimit;  // where the usable part of the file ends
+  // The usable part of the file, from inputStart on, in the block reader's large blocks (libjpeg's
+  // stdio source refills 4 KB at a time).
+  FileReader* input;
+  std::uint64_t inputStart;
   const ByteRange* skipped;  // in file order, not yet passed
   std::size_t skippedCount;
-  JOCTET* inputBuffer;
   bool inputEnded;
   // For each component, the iMCU rows its first DC scan held before its data ended, or allRows.
   // The DC coefficients give every part of the picture; a later scan cut short lowers the quality.
@@ -92,8 +78,6 @@ void markDataEnd(JpegDecoding& decoding) {
   }
 }
 
-bool isRestart(int marker) { return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7; }
-
 // A scan with restart markers resumes at the next one; libjpeg skips an invalid marker (below
 // SOF0) to look for it. Any other marker ends the scan's data.
 bool endsScanData(const jpeg_decompress_struct& info) {
@@ -113,25 +97,26 @@ void noteMessage(j_common_ptr info, int level) {
 void startInput(j_decompress_ptr) {}
 void endInput(j_decompress_ptr) {}
 
+// The file offset after the bytes handed to libjpeg.
+std::uint64_t inputOffset(const JpegDecoding& decoding) { return decoding.inputStart + decoding.input->position(); }
+
 // Moves past a skipped range that starts here; the bytes that may be read before the next one.
 std::uint64_t bytesBeforeSkipped(JpegDecoding& decoding) {
-  for (; decoding.skippedCount > 0 && decoding.inputRead >= decoding.skipped->start; ++decoding.skipped, --decoding.skippedCount) {
-    if (decoding.inputRead >= decoding.skipped->end) continue;
-    decoding.inputRead = decoding.skipped->end;
-    std::fseek(decoding.file, static_cast<long>(decoding.inputRead), SEEK_SET);
+  for (; decoding.skippedCount > 0 && inputOffset(decoding) >= decoding.skipped->start; ++decoding.skipped, --decoding.skippedCount) {
+    const std::uint64_t at = inputOffset(decoding);
+    if (at < decoding.skipped->end) decoding.input->skip(decoding.skipped->end - at);
   }
-  return decoding.skippedCount > 0 ? decoding.skipped->start - decoding.inputRead : UINT64_MAX;
+  return decoding.skippedCount > 0 ? decoding.skipped->start - inputOffset(decoding) : UINT64_MAX;
 }
 
 // Past the usable end of the file the decoder finds an end marker, as libjpeg's own sources give.
+// libjpeg asks again only once it has used every byte it was given, so they count as consumed at
+// once; they stay where they are until the next fill.
 boolean fillInput(j_decompress_ptr info) {
   static const JOCTET endMarker[] = {0xFF, JPEG_EOI};
   JpegDecoding& decoding = decodingOf(info);
-  std::uint64_t left = decoding.inputLimit > decoding.inputRead ? decoding.inputLimit - decoding.inputRead : 0;
-  left = std::min(left, bytesBeforeSkipped(decoding));
-  std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, inputBufferSize));
-  std::size_t got = decoding.inputEnded || wanted == 0 ? 0 : std::fread(decoding.inputBuffer, 1, wanted, decoding.file);
-  decoding.inputRead += got;
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(bytesBeforeSkipped(decoding), FileReader::blockSize));
+  const std::size_t got = decoding.inputEnded ? 0 : decoding.input->ensure(wanted);
   if (got == 0) {
     decoding.inputEnded = true;
     if (info->arith_code) markDataEnd(decoding);
@@ -139,30 +124,27 @@ boolean fillInput(j_decompress_ptr info) {
     decoding.source.bytes_in_buffer = sizeof endMarker;
     return TRUE;
   }
-  decoding.source.next_input_byte = decoding.inputBuffer;
+  decoding.source.next_input_byte = decoding.input->data();
   decoding.source.bytes_in_buffer = got;
+  decoding.input->consume(got);
   return TRUE;
 }
 
-// Long skips (large metadata segments) seek; the next fill finds any end of file.
+// Long skips (large metadata segments) pass over the file; the next fill finds any end of file.
 void skipInput(j_decompress_ptr info, long count) {
   jpeg_source_mgr& source = *info->src;
   if (count <= 0) return;
-  std::size_t skip = static_cast<std::size_t>(count);
+  const auto skip = static_cast<std::size_t>(count);
   if (skip <= source.bytes_in_buffer) {
     source.next_input_byte += skip;
     source.bytes_in_buffer -= skip;
     return;
   }
-  JpegDecoding& decoding = decodingOf(info);
-  std::fseek(decoding.file, static_cast<long>(skip - source.bytes_in_buffer), SEEK_CUR);
-  decoding.inputRead += skip - source.bytes_in_buffer;
+  decodingOf(info).input->skip(skip - source.bytes_in_buffer);
   source.bytes_in_buffer = 0;
 }
 
 void installSource(JpegDecoding& decoding) {
-  decoding.inputBuffer = static_cast<JOCTET*>(
-      (*decoding.info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&decoding.info), JPOOL_PERMANENT, inputBufferSize));
   decoding.source.init_source = startInput;
   decoding.source.fill_input_buffer = fillInput;
   decoding.source.skip_input_data = skipInput;
@@ -177,27 +159,37 @@ void readHeaderStep(JpegDecoding& decoding) {
   jpeg_read_header(&decoding.info, TRUE);
 }
 
-// Owns libjpeg's structures for one read of the file, from its first byte.
+// Owns libjpeg's structures and the file's reader for one read of the file, from its first byte.
 class JpegSession {
  public:
-  explicit JpegSession(PictureFile& file) {
+  explicit JpegSession(const PictureFile& file) : file(file) {
     decoding.info.err = jpeg_std_error(&decoding.errors);
     decoding.errors.error_exit = exitOnError;
     decoding.errors.emit_message = noteMessage;
     decoding.errors.output_message = stayQuiet;
     decoding.info.client_data = &decoding;
-    decoding.file = file.file;
-    decoding.inputLimit = file.size;
+    readFrom(0, file.size);
     std::fill(std::begin(decoding.dcRows), std::end(decoding.dcRows), allRows);
-    std::rewind(file.file);
   }
   ~JpegSession() { jpeg_destroy_decompress(&decoding.info); }
   JpegSession(const JpegSession&) = delete;
   JpegSession& operator=(const JpegSession&) = delete;
 
+  // From here on libjpeg reads the file from `start` to `end`; what it had not yet used is dropped.
+  void readFrom(std::uint64_t start, std::uint64_t end) {
+    decoding.source.bytes_in_buffer = 0;
+    input_.emplace(file, start, end > start ? end - start : 0);
+    decoding.input = &*input_;
+    decoding.inputStart = start;
+  }
+
+  const PictureFile& file;
   JpegDecoding decoding{};
   ScanLayout layout;               // of a multi-scan file
   std::vector<ByteRange> skipped;  // the scans this decode does not use
+
+ private:
+  std::optional<FileReader> input_;
 };
 
 PictureStatus headerFailure(const JpegDecoding& decoding) {
@@ -267,140 +259,21 @@ PictureStatus declaredStatus(const jpeg_decompress_struct& info) {
   return status;
 }
 
-// Reads the file from any offset through a buffer of its own.
-class MarkerWalk {
- public:
-  explicit MarkerWalk(std::FILE* file) : file_(file) {}
-
-  int next() {
-    if (at_ == filled_ && !refill()) return -1;
-    return buffer_[at_++];
-  }
-  // Moves to the next FF byte, past it; false at the end of the file.
-  bool passNextFF() {
-    for (;;) {
-      const void* found = std::memchr(buffer_.data() + at_, 0xFF, filled_ - at_);
-      if (found) {
-        at_ = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - buffer_.data()) + 1;
-        return true;
-      }
-      at_ = filled_;
-      if (!refill()) return false;
-    }
-  }
-  std::uint64_t position() const { return start_ + at_; }
-  void moveTo(std::uint64_t position) {
-    if (position >= start_ && position <= start_ + filled_) {
-      at_ = static_cast<std::size_t>(position - start_);
-      return;
-    }
-    std::fseek(file_, static_cast<long>(position), SEEK_SET);
-    start_ = position;
-    at_ = filled_ = 0;
-  }
-
- private:
-  bool refill() {
-    start_ += filled_;
-    at_ = 0;
-    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    return filled_ > 0;
-  }
-
-  std::FILE* file_;
-  std::array<std::uint8_t, 1 << 16> buffer_;
-  std::uint64_t start_ = 0;  // the file offset of buffer_[0]
-  std::size_t at_ = 0, filled_ = 0;
-};
-
-// The next marker's code, found as libjpeg finds it (past any other bytes, fill bytes and stuffed
-// zeros, so past scan data too), or -1 at the end of the file; markerAt is where its FF is.
-int nextMarker(MarkerWalk& walk, std::uint64_t& markerAt) {
-  while (walk.passNextFF()) {
-    markerAt = walk.position() - 1;
-    int byte = walk.next();
-    while (byte == 0xFF) byte = walk.next();
-    if (byte != 0) return byte;
-  }
-  return -1;
+// Drops what the source read ahead, so that the end of the usable part and the skipped ranges
+// apply from libjpeg's place on.
+void limitInput(JpegSession& session, std::uint64_t end) {
+  session.readFrom(inputOffset(session.decoding) - session.decoding.source.bytes_in_buffer, end);
 }
 
-bool isStandalone(int marker) { return isRestart(marker) || marker == 0x01; }
-
-struct ScanHeader {
-  std::vector<int> componentIds;
-  int spectralStart = 0;
-  int successiveHigh = 0;  // 0 in the first scan of a coefficient
-};
-
-ScanHeader readScanHeader(MarkerWalk& walk) {
-  ScanHeader scan;
-  const int components = std::max(walk.next(), 0);
-  for (int i = 0; i < components; ++i) {
-    scan.componentIds.push_back(walk.next());
-    walk.next();  // the entropy tables
-  }
-  scan.spectralStart = walk.next();
-  walk.next();  // the spectral end
-  scan.successiveHigh = walk.next() >> 4;
-  return scan;
-}
-
-// A progressive AC scan starts past coefficient 0 and has one component. A sequential scan holds
-// all of its components' coefficients, whatever its header says of them (libjpeg ignores that).
-void addScan(const ScanHeader& scan, bool progressive, std::uint64_t markerAt, ScanLayout& layout) {
-  if (progressive && scan.spectralStart > 0 && scan.componentIds.size() == 1)
-    layout.acScans.push_back({{markerAt, layout.usableLength}, scan.componentIds[0]});
-  if (!progressive || (scan.spectralStart == 0 && scan.successiveHigh == 0))
-    layout.dcComponentIds.insert(layout.dcComponentIds.end(), scan.componentIds.begin(), scan.componentIds.end());
-}
-
-// libjpeg, given a marker segment cut short, errors out and loses the scans before it; a file
-// cut inside scan data it reads to the cut.
-ScanLayout walkScans(std::FILE* file, std::uint64_t size, bool progressive) {
-  MarkerWalk walk(file);
-  walk.moveTo(2);
-  ScanLayout layout{0, size, {}, {}};
-  std::uint64_t markerAt = 0;
-  bool inAcScan = false;
-  for (int marker; layout.scans <= maxScans && (marker = nextMarker(walk, markerAt)) >= 0;) {
-    if (isStandalone(marker)) continue;
-    if (inAcScan) layout.acScans.back().bytes.end = markerAt;
-    inAcScan = false;
-    if (marker == JPEG_EOI) break;
-    const int high = walk.next(), low = walk.next();
-    const std::uint64_t length = static_cast<std::uint64_t>(high) << 8 | static_cast<std::uint64_t>(low);
-    if (low < 0 || length < 2 || markerAt + 2 + length > size) {
-      layout.usableLength = markerAt;
-      break;
-    }
-    if (marker == markerSos) {
-      ++layout.scans;
-      const std::size_t acScansBefore = layout.acScans.size();
-      addScan(readScanHeader(walk), progressive, markerAt, layout);
-      inAcScan = layout.acScans.size() > acScansBefore;
-    }
-    walk.moveTo(markerAt + 2 + length);
-  }
-  return layout;
-}
-
-// Drops what the source read ahead, so that the limit and the skipped ranges apply from here on.
-void rewindInputTo(JpegDecoding& decoding, std::uint64_t limit) {
-  decoding.inputRead -= decoding.source.bytes_in_buffer;
-  decoding.source.bytes_in_buffer = 0;
-  std::fseek(decoding.file, static_cast<long>(decoding.inputRead), SEEK_SET);
-  decoding.inputLimit = limit;
-}
-
-// A scan header cut short, followed by nothing, or at once by a marker other than a restart,
-// holds no pixel at all: libjpeg would make a grey picture of it.
-bool hasNoScanData(const JpegDecoding& decoding) {
+// A scan header cut short is a damaged header. One followed by nothing, or at once by a marker
+// other than a restart, holds no pixel at all: libjpeg would make a grey picture of it.
+PictureError scanDataRefusal(JpegDecoding& decoding) {
   const jpeg_source_mgr& source = decoding.source;
-  if (decoding.inputEnded) return true;  // the file ended inside the scan header
-  if (source.bytes_in_buffer == 0) return decoding.inputRead >= decoding.inputLimit;
-  if (source.bytes_in_buffer < 2 || source.next_input_byte[0] != 0xFF) return false;
-  return source.next_input_byte[1] != 0 && !isRestart(source.next_input_byte[1]);
+  if (decoding.inputEnded) return PictureError::badHeader;  // the file ended inside the scan header
+  if (source.bytes_in_buffer == 0) return decoding.input->ensure(1) == 0 ? PictureError::noPixelData : PictureError::none;
+  if (source.bytes_in_buffer < 2 || source.next_input_byte[0] != 0xFF) return PictureError::none;
+  const bool markerFollows = source.next_input_byte[1] != 0 && !isRestart(source.next_input_byte[1]);
+  return markerFollows ? PictureError::noPixelData : PictureError::none;
 }
 
 // A component without a first DC scan has no pixel at all.
@@ -412,38 +285,20 @@ void markMissingComponents(JpegSession& session) {
       session.decoding.dcRows[c] = 0;
 }
 
-PictureStatus openAndReadHeader(JpegSession& session, const PictureFile& file) {
+PictureStatus openAndReadHeader(JpegSession& session) {
   JpegDecoding& decoding = session.decoding;
   if (!runGuarded(decoding, readHeaderStep)) return headerFailure(decoding);
   PictureStatus status = declaredStatus(decoding.info);
-  if (status.ok() && hasNoScanData(decoding)) status.error = PictureError::badHeader;
+  if (status.ok()) status.error = scanDataRefusal(decoding);
   if (!status.ok() || !isHeldWhole(decoding.info)) return status;
-  session.layout = walkScans(file.file, file.size, decoding.info.progressive_mode);
+  session.layout = walkScans(session.file, decoding.info.progressive_mode);
   if (session.layout.scans > maxScans) return {PictureError::tooManyScans, status.width, status.height};
   markMissingComponents(session);
-  rewindInputTo(decoding, session.layout.usableLength);
+  limitInput(session, session.layout.usableLength);
   return status;
 }
 
 void outputSizeStep(JpegDecoding& decoding) { jpeg_calc_output_dimensions(&decoding.info); }
-
-// A component decoded by the 1x1 IDCT (at 1/8, those at full sampling; libjpeg scales the others
-// less) reads only its DC coefficients.
-bool usesDcOnly(const jpeg_decompress_struct& info, int componentId) {
-  for (int c = 0; c < info.num_components; ++c)
-    if (info.comp_info[c].component_id == componentId) return info.comp_info[c].DCT_scaled_size == 1;
-  return false;
-}
-
-// The AC scans of such components need not be read at all.
-void skipUnusedScans(JpegSession& session) {
-  jpeg_decompress_struct& info = session.decoding.info;
-  for (const AcScan& scan : session.layout.acScans)
-    if (usesDcOnly(info, scan.componentId)) session.skipped.push_back(scan.bytes);
-  session.decoding.skipped = session.skipped.data();
-  session.decoding.skippedCount = session.skipped.size();
-  if (!session.skipped.empty()) info.do_block_smoothing = FALSE;  // it estimates unread AC coefficients
-}
 
 bool recognisesJpeg(const PictureFile& file) {
   return file.headLength >= 2 && file.head[0] == 0xFF && file.head[1] == 0xD8;
@@ -452,7 +307,7 @@ bool recognisesJpeg(const PictureFile& file) {
 PictureStatus readJpegHeader(PictureFile& file) {
   try {
     JpegSession session(file);
-    return openAndReadHeader(session, file);
+    return openAndReadHeader(session);
   } catch (const std::bad_alloc&) {
     return {PictureError::outOfMemory};
   }
@@ -543,13 +398,20 @@ PictureStatus startFailure(const JpegDecoding& decoding) {
   return {PictureError::badHeader};  // a later scan's header or tables are damaged
 }
 
-PictureStatus decodeInSession(JpegSession& session, PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
+// The AC scans that the decode at the chosen size does not use are passed over.
+void passOverUnusedScans(JpegSession& session) {
+  skipUnusedScans(session.decoding.info, session.layout, session.skipped);
+  session.decoding.skipped = session.skipped.data();
+  session.decoding.skippedCount = session.skipped.size();
+}
+
+PictureStatus decodeInSession(JpegSession& session, const DecodeHint& hint, PictureSink& sink) {
   JpegDecoding& decoding = session.decoding;
-  PictureStatus status = openAndReadHeader(session, file);
+  PictureStatus status = openAndReadHeader(session);
   if (!status.ok()) return status;
   chooseOutput(decoding.info, hint);
   if (!runGuarded(decoding, outputSizeStep)) return startFailure(decoding);
-  skipUnusedScans(session);
+  passOverUnusedScans(session);
   if (!runGuarded(decoding, startStep)) return startFailure(decoding);
   if (!sink.begin(static_cast<int>(decoding.info.output_width), static_cast<int>(decoding.info.output_height)))
     return {sink.refusal(), status.width, status.height};
@@ -561,7 +423,7 @@ PictureStatus decodeInSession(JpegSession& session, PictureFile& file, const Dec
 PictureStatus decodeJpeg(PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
   try {
     JpegSession session(file);
-    return decodeInSession(session, file, hint, sink);
+    return decodeInSession(session, hint, sink);
   } catch (const std::bad_alloc&) {
     return {PictureError::outOfMemory};
   }
@@ -569,7 +431,7 @@ PictureStatus decodeJpeg(PictureFile& file, const DecodeHint& hint, PictureSink&
 
 }  // namespace
 
-const PictureReader jpegReader = {"JPEG", recognisesJpeg, readJpegHeader, decodeJpeg};
+const PictureReader jpegReader = {recognisesJpeg, readJpegHeader, decodeJpeg};
 
 void registerJpegReader() { addPictureReader(jpegReader); }
 

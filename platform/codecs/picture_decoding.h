@@ -1,13 +1,12 @@
-// What the picture store and the format readers share: the opened file, the sink that takes decoded
-// rows, and the reader table. Readers deliver 8-bit RGB rows in any order; rows they never deliver
-// stay black, so a cut-short file needs no special case in the sinks.
+// What the picture store and the format readers share: the sink that takes decoded rows, the
+// reader table and the size limits. Readers deliver 8-bit RGB rows in any order; rows they never
+// deliver stay black, so a cut-short file needs no special case in the sinks.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
-#include "platform/pictures.h"
+#include "platform/codecs/picture_file.h"
+#include "platform/codecs/picture_store.h"
 
 namespace platform {
 
@@ -17,23 +16,6 @@ constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held
 // What one decode may hold besides the picture held whole (a multi-scan JPEG's coefficients), so
 // that no import takes more than 300 MiB.
 constexpr std::uint64_t maxDecodeBytes = 256u << 20;
-
-// The picture file, open for reading, positioned anywhere; readers seek as they need.
-struct PictureFile {
-  std::FILE* file = nullptr;
-  std::uint64_t size = 0;
-  std::uint8_t head[32] = {};  // the first bytes, zero past the end of a shorter file
-  std::size_t headLength = 0;
-
-  PictureFile() = default;
-  PictureFile(const PictureFile&) = delete;
-  PictureFile& operator=(const PictureFile&) = delete;
-  ~PictureFile();
-};
-
-// Opens the file for reading, without waiting on a FIFO or a device, and fills in its size and
-// first bytes. fileMissing, accessDenied, notRegularFile or unreadable when it cannot.
-PictureError openPictureFile(const std::string& path, PictureFile& picture);
 
 class PictureSink {
  public:
@@ -55,7 +37,6 @@ struct DecodeHint {
 };
 
 struct PictureReader {
-  const char* name;
   // True when the first bytes show this reader's format.
   bool (*recognises)(const PictureFile& file);
   // Reads the header: the size, or why the file is refused. Does not decode pixels.

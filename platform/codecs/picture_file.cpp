@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/picture_file.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ PictureFile::~PictureFile() {
   if (file) std::fclose(file);
 }
 
-static PictureError errorForErrno(int error) {
+static PictureError pictureErrorForErrno(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -37,15 +37,15 @@ static PictureError errorForErrno(int error) {
 // It does nothing to the reads of a regular file.
 static PictureError openRegularFile(const std::string& path, PictureFile& picture) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errorForErrno(errno);
+  if (fd < 0) return pictureErrorForErrno(errno);
   struct stat info {};
   PictureError error = PictureError::none;
   if (fstat(fd, &info) != 0)
-    error = errorForErrno(errno);
+    error = pictureErrorForErrno(errno);
   else if (!S_ISREG(info.st_mode))
     error = PictureError::notRegularFile;
   else if (!(picture.file = fdopen(fd, "rb")))
-    error = errorForErrno(errno);
+    error = pictureErrorForErrno(errno);
   if (error != PictureError::none) {
     close(fd);
     return error;
@@ -58,7 +58,7 @@ PictureError openPictureFile(const std::string& path, PictureFile& picture) {
   if (path.empty()) return PictureError::fileMissing;
   if (PictureError error = openRegularFile(path, picture); error != PictureError::none) return error;
   picture.headLength = std::fread(picture.head, 1, sizeof picture.head, picture.file);
-  if (std::ferror(picture.file)) return errorForErrno(errno);
+  if (std::ferror(picture.file)) return pictureErrorForErrno(errno);
   std::rewind(picture.file);
   return PictureError::none;
 }

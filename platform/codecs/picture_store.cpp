@@ -10,8 +10,8 @@
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
+#include "platform/codecs/long_path.h"
 #include "platform/codecs/picture_decoding.h"
-#include "platform/pictures.h"
 
 namespace platform {
 namespace {
@@ -191,6 +191,8 @@ std::string describePictureError(const PictureStatus& status) {
   switch (status.error) {
     case PictureError::none:
       return "The picture loaded.";
+    case PictureError::pathTooLong:
+      return pathTooLongSentence;
     case PictureError::fileMissing:
       return "The file does not exist.";
     case PictureError::accessDenied:
@@ -210,6 +212,8 @@ std::string describePictureError(const PictureStatus& status) {
              "not supported.";
     case PictureError::badHeader:
       return "The picture's header is damaged.";
+    case PictureError::noPixelData:
+      return "The picture's header is whole, but no pixel data follows it.";
     case PictureError::badChecksum:
       return "The picture's data is damaged: a checksum does not match.";
     case PictureError::unsupportedTga:

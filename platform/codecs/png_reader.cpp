@@ -3,31 +3,25 @@
 // since each pass refines the whole picture. libpng reports errors by longjmp, caught only in
 // runGuarded; a file damaged or cut short after its header keeps the pixels read before the
 // damage, but a chunk whose checksum fails refuses the file: its data was altered.
+// Refusals: badHeader (damaged or cut short up to IHDR, or a damaged chunk before the pixel data),
+// noPixelData (cut short after IHDR, before the pixel data), badChecksum, emptyPicture, tooLarge,
+// outOfMemory, and what the sink refuses.
 #include <png.h>
 
-#include <algorithm>
 #include <cassert>
 #include <csetjmp>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <vector>
 
+#include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_decoding.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t inputBufferSize = 1 << 20;      // stdio's 4 KB reads cost 3% on large files
 constexpr png_alloc_size_t maxChunkBytes = 8u << 20;  // what libpng may allocate for one chunk
 constexpr png_uint_32 maxKeptChunks = 128;
-
-// The file through a large buffer owned outside; plain data, as libpng's longjmp crosses it.
-struct PngInput {
-  std::FILE* file = nullptr;
-  std::uint8_t* buffer = nullptr;
-  std::size_t at = 0, filled = 0;
-};
 
 // Everything libpng's longjmp may cross: plain data, pointing at buffers owned outside.
 struct PngReading {
@@ -40,6 +34,7 @@ struct PngReading {
   std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
   PictureSink* sink = nullptr;
   bool checksumFailed = false;
+  bool inputEnded = false;
 };
 
 // libpng names a failed chunk checksum only in its message.
@@ -49,20 +44,12 @@ struct PngReading {
 }
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// The block reader's large blocks: stdio's 4 KB reads cost 3% on large files.
 void readInput(png_structp png, png_bytep data, png_size_t size) {
-  PngInput& input = *static_cast<PngInput*>(png_get_io_ptr(png));
-  while (size > 0) {
-    if (input.at == input.filled) {
-      input.filled = std::fread(input.buffer, 1, inputBufferSize, input.file);
-      input.at = 0;
-      if (input.filled == 0) png_error(png, "the file is cut short");
-    }
-    const std::size_t part = std::min(size, input.filled - input.at);
-    std::memcpy(data, input.buffer + input.at, part);
-    input.at += part;
-    data += part;
-    size -= part;
-  }
+  FileReader& input = *static_cast<FileReader*>(png_get_io_ptr(png));
+  if (input.read(data, size)) return;
+  static_cast<PngReading*>(png_get_error_ptr(png))->inputEnded = true;
+  png_error(png, "the file is cut short");
 }
 
 bool runGuarded(PngReading& reading, void (*step)(PngReading&)) {
@@ -120,15 +107,13 @@ void readPasses(PngReading& reading) {
       png_read_row(reading.png, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes, nullptr);
 }
 
-// Owns libpng's structures for one read of the file, from its first byte.
+// Owns libpng's structures and the file's reader for one read of the file, from its first byte.
 class PngSession {
  public:
-  explicit PngSession(std::FILE* file) : buffer_(new std::uint8_t[inputBufferSize]) {
+  explicit PngSession(const PictureFile& file) : input_(file, 0, file.size) {
     reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, stopOnError, ignoreWarning);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info) return;
-    std::rewind(file);
-    input_ = {file, buffer_.get(), 0, 0};
     png_set_read_fn(reading.png, &input_, readInput);
     skipAncillaryChunks(reading.png);
     limitResources(reading.png);
@@ -145,8 +130,7 @@ class PngSession {
   PngReading reading;
 
  private:
-  std::unique_ptr<std::uint8_t[]> buffer_;  // not zeroed: only the bytes read are used
-  PngInput input_;
+  FileReader input_;
 };
 
 std::uint32_t bigEndian32(const std::uint8_t* bytes) {
@@ -154,8 +138,10 @@ std::uint32_t bigEndian32(const std::uint8_t* bytes) {
 }
 
 // libpng refuses a zero or oversized side as a bad IHDR; the declared size tells those apart
-// from a damaged header.
-PictureStatus headerRefusal(const PictureFile& file) {
+// from a damaged header. A file that ends after a whole IHDR (libpng sets the size only once its
+// checksum is read) ends before any pixel data.
+PictureStatus headerRefusal(const PictureFile& file, const PngReading& reading) {
+  if (reading.inputEnded && png_get_image_width(reading.png, reading.info) != 0) return {PictureError::noPixelData};
   const std::uint8_t* chunk = file.head + 8;  // length, type, width, height
   if (file.headLength >= 24 && std::memcmp(chunk + 4, "IHDR", 4) == 0) {
     PictureStatus status = checkPictureSize(bigEndian32(chunk + 8), bigEndian32(chunk + 12));
@@ -173,7 +159,7 @@ PictureStatus declaredStatus(const PngReading& reading) {
 // Reads the header in a fresh session; the status says whether the pixels may be decoded.
 PictureStatus openAndReadInfo(PictureFile& file, PngSession& session) {
   if (!session.created()) return {PictureError::outOfMemory};
-  if (!runGuarded(session.reading, readInfo)) return headerRefusal(file);
+  if (!runGuarded(session.reading, readInfo)) return headerRefusal(file, session.reading);
   return declaredStatus(session.reading);
 }
 
@@ -183,7 +169,7 @@ bool recognisesPng(const PictureFile& file) {
 
 PictureStatus readPngHeader(PictureFile& file) {
   try {
-    PngSession session(file.file);
+    PngSession session(file);
     return openAndReadInfo(file, session);
   } catch (const std::bad_alloc&) {
     return {PictureError::outOfMemory};
@@ -208,7 +194,7 @@ bool decodeRows(PngReading& reading, PictureSink& sink) {
 
 PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink) {
   try {
-    PngSession session(file.file);
+    PngSession session(file);
     PictureStatus status = openAndReadInfo(file, session);
     if (!status.ok()) return status;
     assert(session.reading.rowBytes == static_cast<std::size_t>(status.width) * 3 && "transforms give 8-bit RGB");
@@ -222,7 +208,7 @@ PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader pngReader = {"PNG", recognisesPng, readPngHeader, decodePng};
+const PictureReader pngReader = {recognisesPng, readPngHeader, decodePng};
 
 void registerPngReader() { addPictureReader(pngReader); }
 

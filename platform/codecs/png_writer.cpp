@@ -1,6 +1,7 @@
 // Writing the strip file through libpng: the fixed chunk layout and compression settings, a write
 // callback that stops at the first failed write, and the temporary file that only replaces the
 // target (or the file a link target leads to) once it is complete and synced, with its permissions.
+// And the user's sentence for each way a save can fail.
 #include "platform/codecs/png_writer.h"
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+
+#include "platform/codecs/long_path.h"
 
 namespace platform {
 namespace {
@@ -32,7 +35,7 @@ struct Output {
   int error = 0;
 };
 
-SaveError errorForErrno(int error) {
+SaveError saveErrorForErrno(int error) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -104,7 +107,7 @@ SaveError encodeInto(int fd, const std::uint8_t* rgb, int width, int height) {
   bool encoded = info && encode(png, info, out, rgb, width, height);
   png_destroy_write_struct(&png, &info);
   if (encoded) return SaveError::none;
-  return out.error ? errorForErrno(out.error) : SaveError::writeFailed;
+  return out.error ? saveErrorForErrno(out.error) : SaveError::writeFailed;
 }
 
 // The file a save writes: the target, or the end of the chain of links it names, which need not
@@ -134,12 +137,12 @@ SaveError findDestination(const std::string& target, Destination& destination) {
   destination.path = target;
   for (int links = 0; links <= 40; ++links) {  // the kernel's own limit on a chain of links
     if (lstat(destination.path.c_str(), &destination.info) != 0)
-      return errno == ENOENT ? SaveError::none : errorForErrno(errno);
+      return errno == ENOENT ? SaveError::none : saveErrorForErrno(errno);
     if (!S_ISLNK(destination.info.st_mode)) {
       destination.exists = true;
       return SaveError::none;
     }
-    if (!readLinkDestination(destination.path)) return errorForErrno(errno);
+    if (!readLinkDestination(destination.path)) return saveErrorForErrno(errno);
   }
   return SaveError::writeFailed;
 }
@@ -150,7 +153,7 @@ SaveError checkReplaceable(const Destination& destination) {
   if (!destination.exists) return SaveError::none;
   if (S_ISDIR(destination.info.st_mode)) return SaveError::folderHasName;
   if (access(destination.path.c_str(), W_OK) == 0) return SaveError::none;
-  return errno == EACCES ? SaveError::readOnly : errorForErrno(errno);
+  return errno == EACCES ? SaveError::readOnly : saveErrorForErrno(errno);
 }
 
 struct Temporary {
@@ -190,7 +193,7 @@ bool nameTemporary(const std::string& folder, Temporary& temporary) {
 
 SaveError createTemporary(const std::string& folder, Temporary& temporary) {
   if (createUnnamed(folder, temporary) || nameTemporary(folder, temporary)) return SaveError::none;
-  return errno == EEXIST ? SaveError::writeFailed : errorForErrno(errno);  // a hundred names taken
+  return errno == EEXIST ? SaveError::writeFailed : saveErrorForErrno(errno);  // a hundred names taken
 }
 
 // The group only where the user belongs to it, the owner only as root; the bits after the owner,
@@ -205,7 +208,7 @@ void keepOwnershipAndMode(int fd, const Destination& destination) {
 
 SaveError encodeAndSync(int fd, const std::uint8_t* rgb, int width, int height) {
   SaveError error = encodeInto(fd, rgb, width, height);
-  if (error == SaveError::none && fsync(fd) != 0) error = errorForErrno(errno);
+  if (error == SaveError::none && fsync(fd) != 0) error = saveErrorForErrno(errno);
   return error;
 }
 
@@ -221,7 +224,7 @@ void syncFolder(const std::string& folder) {
 SaveError closeTemporary(Temporary& temporary) {
   const int fd = temporary.fd;
   temporary.fd = -1;
-  return close(fd) == 0 ? SaveError::none : errorForErrno(errno);
+  return close(fd) == 0 ? SaveError::none : saveErrorForErrno(errno);
 }
 
 // Writes the temporary file, names it if it has no name yet, and renames it over the destination.
@@ -230,10 +233,10 @@ SaveError writeAndReplace(const Destination& destination, Temporary& temporary, 
   const std::string folder = folderOf(destination.path);
   keepOwnershipAndMode(temporary.fd, destination);
   SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
-  if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = errorForErrno(errno);
+  if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = saveErrorForErrno(errno);
   if (error == SaveError::none) error = closeTemporary(temporary);
   if (error == SaveError::none && std::rename(temporary.name.c_str(), destination.path.c_str()) != 0)
-    error = errorForErrno(errno);
+    error = saveErrorForErrno(errno);
   if (error == SaveError::none) syncFolder(folder);
   return error;
 }
@@ -256,5 +259,23 @@ SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int wid
 void useWriteFunctionForTesting(WriteFunction write) { writerState().write = write ? write : ::write; }
 
 void useUnnamedTemporaryForTesting(bool allowed) { writerState().unnamedAllowed = allowed; }
+
+std::string describeSaveError(SaveError error) {
+  switch (error) {
+    case SaveError::none: return "The file was saved.";
+    case SaveError::noImage: return "The picture to save could not be read.";
+    case SaveError::noWriter: return "This file format cannot be written.";
+    case SaveError::folderMissing: return "The folder does not exist.";
+    case SaveError::accessDenied: return "Permission denied.";
+    case SaveError::readOnly: return "The file is read-only.";
+    case SaveError::diskReadOnly: return "The disk is read-only.";
+    case SaveError::folderHasName: return "A folder has that name.";
+    case SaveError::diskFull: return "No space left on device.";
+    case SaveError::pathTooLong: return pathTooLongSentence;
+    case SaveError::nameTooLong: return "The file name is too long.";
+    case SaveError::writeFailed: return "The file could not be written.";
+  }
+  return "The file could not be written.";
+}
 
 }  // namespace platform

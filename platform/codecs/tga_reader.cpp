@@ -1,11 +1,13 @@
 // The TGA reader: true-colour pictures, uncompressed (type 2) or run-length encoded (type 10), of
 // 15 or 16 (both 5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is
 // streamed from the file in large blocks and each row goes to the sink as soon as it is complete.
+// Refusals: unsupportedTga (colour-mapped or greyscale), unsupportedTgaDepth, badHeader (damaged or
+// longer than the file), emptyPicture, tooLarge, and what the sink refuses.
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <vector>
 
+#include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/pixel_conversion.h"
 
@@ -13,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t headerSize = 18;
-constexpr std::size_t blockSize = 1 << 20;  // holds the widest row: 65535 pixels of 4 bytes
 
 struct TgaHeader {
   int width = 0, height = 0;
@@ -61,40 +62,6 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   header.originIsRight = (head[17] & 0x10) != 0;
   return checkPictureSize(header.width, header.height);
 }
-
-// The pixel data, read in large blocks and never past the end of the file as opened. A small file
-// gets a block of its own size: zeroing a whole block costs more than decoding a small picture.
-class ByteSource {
- public:
-  ByteSource(std::FILE* file, std::uint64_t length)
-      : file_(file), left_(length), block_(std::min<std::uint64_t>(length, blockSize)) {}
-
-  // Makes up to `wanted` bytes available at data(); fewer only where the data ends.
-  std::size_t ensure(std::size_t wanted) {
-    assert(wanted <= blockSize && "a read larger than the block");
-    if (end_ - start_ < wanted && left_ > 0) refill();
-    return std::min(wanted, end_ - start_);
-  }
-  const std::uint8_t* data() const { return block_.data() + start_; }
-  void skip(std::size_t count) { start_ += count; }
-
- private:
-  void refill() {
-    std::memmove(block_.data(), block_.data() + start_, end_ - start_);
-    end_ -= start_;
-    start_ = 0;
-    const std::size_t wanted =
-        static_cast<std::size_t>(std::min<std::uint64_t>(block_.size() - end_, left_));
-    const std::size_t got = std::fread(block_.data() + end_, 1, wanted, file_);
-    end_ += got;
-    left_ = got < wanted ? 0 : left_ - got;  // a short read: the file ended or failed
-  }
-
-  std::FILE* file_;
-  std::uint64_t left_;
-  std::vector<std::uint8_t> block_;
-  std::size_t start_ = 0, end_ = 0;
-};
 
 using ConvertPixels = void (*)(const std::uint8_t* in, std::uint8_t* rgb, int count);
 
@@ -176,10 +143,11 @@ class RowAssembler {
 // The pixel data after the header, in either encoding, into rows.
 class PixelDecoder {
  public:
-  PixelDecoder(const TgaHeader& header, std::FILE* file, std::uint64_t length, PictureSink& sink)
+  // The pixel data runs from the end of the header to the end of the file.
+  PixelDecoder(const TgaHeader& header, const PictureFile& file, PictureSink& sink)
       : bytesPerPixel_(header.bytesPerPixel),
         convert_(converterFor(header.bytesPerPixel)),
-        source_(file, length),
+        source_(file, header.dataOffset, file.size - header.dataOffset),
         rows_(header, sink) {}
 
   void decodeUncompressed() {
@@ -188,7 +156,7 @@ class PixelDecoder {
       const int count = static_cast<int>(source_.ensure(wanted) / bytesPerPixel_);
       if (count == 0) break;
       rows_.addPixels(source_.data(), count, convert_, bytesPerPixel_);
-      source_.skip(static_cast<std::size_t>(count) * bytesPerPixel_);
+      source_.consume(static_cast<std::size_t>(count) * bytesPerPixel_);
     }
     rows_.finishCutShort();
   }
@@ -218,13 +186,13 @@ class PixelDecoder {
     } else if (!isRun) {
       rows_.addPixels(packet + 1, present, convert_, bytesPerPixel_);
     }
-    source_.skip(1 + static_cast<std::size_t>(present) * bytesPerPixel_);
+    source_.consume(1 + static_cast<std::size_t>(present) * bytesPerPixel_);
     return present == stored;
   }
 
   const int bytesPerPixel_;
   const ConvertPixels convert_;
-  ByteSource source_;
+  FileReader source_;
   RowAssembler rows_;
 };
 
@@ -248,9 +216,7 @@ PictureStatus decodeTga(PictureFile& file, const DecodeHint&, PictureSink& sink)
   if (!status.ok()) return status;
   if (!sink.begin(header.width, header.height))
     return {sink.refusal(), header.width, header.height};
-  if (fseeko(file.file, static_cast<off_t>(header.dataOffset), SEEK_SET) != 0)
-    return {PictureError::unreadable, header.width, header.height};
-  PixelDecoder pixels(header, file.file, file.size - header.dataOffset, sink);
+  PixelDecoder pixels(header, file, sink);
   if (header.compressed)
     pixels.decodeRunLength();
   else
@@ -260,7 +226,7 @@ PictureStatus decodeTga(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 }  // namespace
 
-const PictureReader tgaReader = {"TGA", recognisesTga, readTgaHeader, decodeTga};
+const PictureReader tgaReader = {recognisesTga, readTgaHeader, decodeTga};
 
 void registerTgaReader() { addPictureReader(tgaReader); }
 

@@ -1,0 +1,16 @@
+// A decoded picture as the picture library holds and hands it on: 8-bit red, green, blue pixels,
+// rows top first. Its own header, so that the scaler that makes one needs nothing of the store.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct StoredPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;  // width * height * 3, rows top first
+};
+
+}  // namespace platform
