@@ -200,25 +200,27 @@ void AreaScaler::reduceIndexedRow(const std::uint8_t* indexes, const PaletteColo
 }
 
 // A run adds its colour times its overlap with each target column it reaches, in the units of the
-// opening comment: a run costs the same however long it is.
+// opening comment, so a run costs the same however long it is. Runs past the width are ignored.
 void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
   std::fill(rowSums_.begin(), rowSums_.end(), 0);
   const std::uint64_t sourceSide = sourceWidth_, targetSide = targetWidth_;
   std::uint64_t position = 0, columnEnd = sourceSide;
+  std::uint32_t column[3] = {0, 0, 0};  // the sums of target column t so far
   int t = 0;
-  for (std::size_t i = 0; i < count && t < targetWidth_; ++i) {
-    const std::uint64_t end = position + runs[i].length * targetSide;
-    while (position < end && t < targetWidth_) {
-      const std::uint64_t stop = std::min(end, columnEnd);
-      const std::uint32_t overlap = static_cast<std::uint32_t>(stop - position);
-      for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] += overlap * runs[i].rgb[c];
-      position = stop;
-      if (position == columnEnd) {
-        ++t;
-        columnEnd += sourceSide;
-      }
+  for (const ColourRun* run = runs; run < runs + count; ++run) {
+    const std::uint64_t end = position + run->length * targetSide;
+    for (; end >= columnEnd; columnEnd += sourceSide) {
+      const std::uint32_t overlap = static_cast<std::uint32_t>(columnEnd - position);
+      for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c] + overlap * run->rgb[c];
+      column[0] = column[1] = column[2] = 0;
+      position = columnEnd;
+      if (++t == targetWidth_) return;
     }
+    const std::uint32_t overlap = static_cast<std::uint32_t>(end - position);
+    for (int c = 0; c < 3; ++c) column[c] += overlap * run->rgb[c];
+    position = end;
   }
+  for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c];
 }
 
 void AreaScaler::addRowInto(int targetRow, std::uint64_t weight) {

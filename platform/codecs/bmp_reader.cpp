@@ -319,16 +319,20 @@ class RunLengthDecoder {
   // `count` pixels at the pen, after black up to it. The pen never passes the right edge.
   void paint(int index, int count) {
     const int end = std::min(pen_ + count, layout_.width);
-    if (pen_ > painted_) addRun(black, pen_ - painted_);
-    if (end > pen_) addRun(colours_.paletteColour(index), end - pen_);
+    if (pen_ > painted_) addRun(unpainted, pen_ - painted_);
+    if (end > pen_) addRun(index, end - pen_);
     pen_ = end;
   }
 
-  void addRun(const std::uint8_t* rgb, int length) {
-    if (!runs_.empty() && std::memcmp(runs_.back().rgb, rgb, 3) == 0)
+  // A run of the same index as the last lengthens it.
+  void addRun(int index, int length) {
+    if (index == lastIndex_) {
       runs_.back().length += static_cast<std::uint32_t>(length);
-    else
+    } else {
+      const std::uint8_t* rgb = index == unpainted ? black : colours_.paletteColour(index);
       runs_.push_back({static_cast<std::uint32_t>(length), {rgb[0], rgb[1], rgb[2]}});
+      lastIndex_ = index;
+    }
     painted_ += length;
   }
 
@@ -363,6 +367,7 @@ class RunLengthDecoder {
   bool nextRow(int rows, int x) {
     finishRow();
     runs_.clear();
+    lastIndex_ = noRun;
     painted_ = 0;
     rowInFile_ += rows;
     pen_ = x;
@@ -371,10 +376,11 @@ class RunLengthDecoder {
 
   void finishRow() {
     if (rowInFile_ >= layout_.height) return;
-    if (painted_ < layout_.width) addRun(black, layout_.width - painted_);
+    if (painted_ < layout_.width) addRun(unpainted, layout_.width - painted_);
     sink_.putRunRow(rowInPicture(layout_, rowInFile_), runs_.data(), runs_.size(), layout_.width);
   }
 
+  static constexpr int unpainted = 256, noRun = -1;  // not palette indexes
   static constexpr std::uint8_t black[3] = {0, 0, 0};
 
   FileReader& reader_;
@@ -383,6 +389,7 @@ class RunLengthDecoder {
   PictureSink& sink_;
   const bool nibbles_;
   std::vector<ColourRun> runs_;
+  int lastIndex_ = noRun;  // of the row's last run
   int pen_ = 0, painted_ = 0, rowInFile_ = 0;
 };
 
