@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/pictures.h"
-#include "strip/import.h"
+#include "strip/picture_samples.h"
 
 namespace {
 
