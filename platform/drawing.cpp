@@ -1,5 +1,6 @@
-// Drawing passes over the surface, an off-screen image or a picture. Boxes, plots and samples touch
-// the pixels directly in the target's format; only text goes through QPainter.
+// Drawing passes over the surface or an off-screen image (the picture half is picture_drawing.cpp).
+// Boxes, plots and samples touch the pixels directly in the target's format; only text goes
+// through QPainter.
 #include "platform/drawing.h"
 
 #include <QFontMetrics>
@@ -7,7 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/codecs/picture_store.h"
+#include "platform/internal/drawing_pass.h"
 #include "platform/internal/frame_fonts.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/surface_images.h"
@@ -15,33 +16,27 @@
 namespace platform {
 namespace {
 
-struct DrawingPass {
-  QImage* image = nullptr;  // the surface or an off-screen image
-  int picture = -1;         // a picture, looked up at each sample: it may be freed meanwhile
-  bool outlined = false;
-};
+DrawingPass& pass() { return drawingPass(); }
 
-DrawingPass& pass() {
-  static DrawingPass drawingPass;
-  return drawingPass;
+RgbColor sampleImagePixel(int x, int y) {
+  const QImage& image = *pass().image;
+  return image.rect().contains(x, y) ? pixelAsRgb(image, x, y) : noColour;
 }
-
 
 void fillRows(QImage& image, int left, int right, int top, int bottom, RgbColor rgb) {
   for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
     for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) setPixel(image, x, y, rgb);
 }
 
+// A target that does not exist leaves no pass open.
+void beginImagePass(QImage* image) {
+  pass() = image ? DrawingPass{.image = image, .sample = sampleImagePixel} : DrawingPass{};
+}
+
 }  // namespace
 
-void beginSurfaceDrawing() { pass() = DrawingPass{surfaceBuffer()}; }
-void beginImageDrawing(int imageNumber) { pass() = DrawingPass{surfaceImage(imageNumber)}; }
-// Pictures are only sampled: text, boxes and plots on them do nothing.
-void beginPictureDrawing(int pictureNumber) {
-  endDrawing();
-  if (pictureForDrawing(pictureNumber)) pass().picture = pictureNumber;
-}
-void endDrawing() { pass() = DrawingPass{}; }
+void beginSurfaceDrawing() { beginImagePass(surfaceBuffer()); }
+void beginImageDrawing(int imageNumber) { beginImagePass(surfaceImage(imageNumber)); }
 
 void drawText(int x, int y, const std::string& text) {
   QImage* image = pass().image;
@@ -72,14 +67,6 @@ void drawBox(int x, int y, int width, int height, RgbColor rgb) {
 void plotPixel(int x, int y, RgbColor rgb) {
   QImage* image = pass().image;
   if (image && image->rect().contains(x, y)) setPixel(*image, x, y, rgb);
-}
-
-RgbColor samplePixel(int x, int y) {
-  if (const QImage* image = pass().image) return image->rect().contains(x, y) ? pixelAsRgb(*image, x, y) : noColour;
-  const StoredPicture* picture = pass().picture >= 0 ? pictureForDrawing(pass().picture) : nullptr;
-  if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return noColour;
-  const std::uint8_t* p = &picture->rgb[(static_cast<std::size_t>(y) * picture->width + x) * 3];
-  return p[0] | p[1] << 8 | p[2] << 16;
 }
 
 }  // namespace platform

@@ -28,6 +28,13 @@
 #include "platform/internal/window_events.h"
 #include "platform/internal/window_widgets.h"
 
+// The icon is compiled into the platform archive; naming it here links it with the windows. The
+// macro must be used outside any namespace.
+static QIcon programIcon() {
+  Q_INIT_RESOURCE(icon);
+  return QIcon(QStringLiteral(":/vantrel-toolbar.png"));
+}
+
 namespace platform {
 namespace {
 
@@ -161,7 +168,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   auto window = std::make_unique<PlatformWindow>(number);
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
-  window->setWindowIcon(QIcon(QStringLiteral(":/vantrel-toolbar.png")));
+  window->setWindowIcon(programIcon());
   window->setFixedSize(clientWidth * windowScale(), clientHeight * windowScale());
   window->show();
   waitUntilExposed(*window);

@@ -1,10 +1,7 @@
-// Importing a picture file into a slot: the working picture scaled to one slot and sampled, and
-// the slot overwritten. Nothing is overwritten unless the picture loaded and scaled: a cancel or
+// Importing a picture file into a slot: the slot overwritten with the file's samples
+// (picture_samples.cpp). Nothing is overwritten unless every sample is a real colour: a cancel or
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
-
-#include <algorithm>
-#include <cassert>
 
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
@@ -19,40 +16,7 @@ void reportLoadFailure(const std::string& path, const std::string& why) {
   platform::showMessage(dialogTitle, "Could not load \"" + path + "\".\n" + why);
 }
 
-[[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
-  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
-}
-
 }  // namespace
-
-void sampleSquares(SampleTable* tables, int count) {
-  for (int n = 0; n < count; ++n)
-    for (int y = 0; y < slotSize; ++y)
-      for (int x = 0; x < slotSize; ++x) tables[n][y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
-}
-
-bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
-  if (status.ok()) {
-    platform::beginPictureDrawing(workingPicture);
-    sampleSquares(tables, count);
-    platform::endDrawing();
-  }
-  platform::freePicture(workingPicture);
-  assert((!status.ok() || std::all_of(tables, tables + count, allRealColours)) &&
-         "a picture resized to cover the tables gave a sample outside it");
-  if (status.ok()) return true;
-  whyNot = platform::describePictureError(status);
-  return false;
-}
-
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
-  platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
-  SampleTable sampled{};
-  if (!sampleWorkingPicture(status, &sampled, 1, whyNot)) return false;
-  samples = sampled;
-  return true;
-}
 
 void plotSquare(int imageNumber, int left, const SampleTable& samples) {
   platform::beginImageDrawing(imageNumber);

@@ -18,10 +18,12 @@ using platform::PictureError;
 constexpr int slotSide = 32;
 
 // Where the verdict or the pixels differ from Qt's, and why.
+constexpr int anyDifference = -1;  // Qt's pixels are whatever memory held: not compared
+
 struct KnownDifference {
   bool weLoad = true;
   bool qtLoads = true;
-  int largestDifference = 0;  // per channel, in the slot
+  int largestDifference = 0;  // per channel, in the slot, or anyDifference
   const char* why = "";
 };
 
@@ -61,7 +63,7 @@ const std::map<std::string, KnownDifference> knownDifferences = {
     {"q/pal8rlecut.bmp", unpaintedRuns},
     {"q/pal4rletrns.bmp", transparentRuns},
     {"q/pal8rletrns.bmp", transparentRuns},
-    {"b/shortfile.bmp", {true, true, 224, "the rows the file lacks are black"}},
+    {"b/shortfile.bmp", {true, true, anyDifference, "Qt leaves the rows the file lacks uninitialised"}},
     {"q/pal8os2sp.bmp", {true, true, 245, "Qt reads a full palette into the pixels; ours is g/pal8os2.bmp's"}},
     // Files Qt refuses that read well: kinds and headers Qt does not know, fields that play no part.
     {"q/pal2.bmp", qtRefuses},
@@ -119,7 +121,9 @@ TEST(BmpsuiteAgainstQt, SlotsMatchQtsOrDifferForAListedReason) {
     EXPECT_EQ(weLoad, expected.weLoad) << expected.why;
     EXPECT_EQ(qtLoads, expected.qtLoads) << expected.why;
     if (!weLoad || !qtLoads) continue;
-    EXPECT_EQ(largestDifference(ours, theirs), expected.largestDifference) << expected.why;
+    if (expected.largestDifference != anyDifference) {
+      EXPECT_EQ(largestDifference(ours, theirs), expected.largestDifference) << expected.why;
+    }
     ++compared;
   }
   EXPECT_GE(compared, 27);

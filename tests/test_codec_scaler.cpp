@@ -93,6 +93,89 @@ TEST(AreaScaler, MatchesTheReferenceForManySizes) {
   }
 }
 
+// A picture in the forms a file may store its rows: blue first, palette indexes, runs of a colour.
+struct StoredForms {
+  StoredPicture picture;  // what the forms mean, red first
+  std::vector<std::uint8_t> blueFirst, indexes;
+  platform::PaletteColours palette{};
+  std::vector<std::vector<platform::ColourRun>> runs;  // per row
+};
+
+// Indexed pixels with a random palette, and runs of 1 to `longestRun` pixels, which may reach over
+// several target columns.
+StoredForms storedForms(int width, int height, int longestRun, unsigned seed) {
+  std::mt19937 random(seed);
+  StoredForms forms{randomPicture(width, height, seed), {}, {}, {}, {}};
+  forms.blueFirst = forms.picture.rgb;
+  for (std::size_t i = 0; i < forms.blueFirst.size(); i += 3) std::swap(forms.blueFirst[i], forms.blueFirst[i + 2]);
+  for (std::uint8_t& value : forms.palette) value = static_cast<std::uint8_t>(random());
+  for (int i = 0; i < width * height; ++i) forms.indexes.push_back(static_cast<std::uint8_t>(random()));
+  forms.runs.resize(height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width;) {
+      const int length = std::min<int>(width - x, 1 + random() % longestRun);
+      forms.runs[y].push_back({static_cast<std::uint32_t>(length), {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())}});
+      x += length;
+    }
+  return forms;
+}
+
+StoredPicture expandedIndexes(const StoredForms& forms) {
+  StoredPicture picture = forms.picture;
+  for (std::size_t i = 0; i < forms.indexes.size(); ++i)
+    std::copy_n(&forms.palette[3 * forms.indexes[i]], 3, &picture.rgb[3 * i]);
+  return picture;
+}
+
+StoredPicture expandedRuns(const StoredForms& forms) {
+  StoredPicture picture = forms.picture;
+  std::uint8_t* out = picture.rgb.data();
+  for (const auto& row : forms.runs)
+    for (const platform::ColourRun& run : row)
+      for (std::uint32_t n = 0; n < run.length; ++n, out += 3) std::copy_n(run.rgb, 3, out);
+  return picture;
+}
+
+TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
+  struct Case {
+    int sourceWidth, sourceHeight, targetWidth, targetHeight, longestRun;
+  };
+  const Case cases[] = {
+      {100, 37, 32, 32, 1},  {100, 37, 32, 32, 9}, {7, 5, 32, 32, 3},   {33, 31, 32, 32, 40},
+      {300, 2, 32, 32, 200}, {65, 9, 3, 7, 70},    {3000, 3, 7, 3, 500}, {20000, 2, 2, 1, 9000},
+      {65535, 1, 1, 1, 65535},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " to " << c.targetWidth << "x"
+                                    << c.targetHeight << ", runs up to " << c.longestRun);
+    const StoredForms forms = storedForms(c.sourceWidth, c.sourceHeight, c.longestRun, c.sourceWidth + c.longestRun);
+    AreaScaler blueFirst(c.targetWidth, c.targetHeight), indexed(c.targetWidth, c.targetHeight),
+        runs(c.targetWidth, c.targetHeight);
+    ASSERT_TRUE(blueFirst.begin(c.sourceWidth, c.sourceHeight) && indexed.begin(c.sourceWidth, c.sourceHeight) &&
+                runs.begin(c.sourceWidth, c.sourceHeight));
+    for (int y = c.sourceHeight - 1; y >= 0; --y) {
+      const std::size_t start = static_cast<std::size_t>(y) * c.sourceWidth;
+      blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], c.sourceWidth);
+      indexed.putIndexedRow(y, &forms.indexes[start], c.sourceWidth, forms.palette);
+      runs.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), c.sourceWidth);
+    }
+    EXPECT_EQ(maxDifference(blueFirst.result(), referenceScale(forms.picture, c.targetWidth, c.targetHeight)), 0);
+    EXPECT_EQ(maxDifference(indexed.result(), referenceScale(expandedIndexes(forms), c.targetWidth, c.targetHeight)), 0);
+    EXPECT_EQ(maxDifference(runs.result(), referenceScale(expandedRuns(forms), c.targetWidth, c.targetHeight)), 0);
+  }
+}
+
+// The packed palette sums flush before a lane overflows: 65535 white indexes average to white.
+TEST(AreaScaler, AWholeIndexedRowOfWhiteStaysWhite) {
+  platform::PaletteColours palette{};
+  std::fill_n(&palette[3 * 7], 3, 255);
+  const std::vector<std::uint8_t> indexes(65535, 7);
+  AreaScaler scaler(1, 1);
+  ASSERT_TRUE(scaler.begin(65535, 1));
+  scaler.putIndexedRow(0, indexes.data(), 65535, palette);
+  EXPECT_EQ(scaler.result().rgb, (std::vector<std::uint8_t>{255, 255, 255}));
+}
+
 TEST(AreaScaler, SameSizeIsTheIdentity) {
   for (int side : {32, 1, 65535}) {
     const StoredPicture source = randomPicture(side, side == 65535 ? 1 : side, side);

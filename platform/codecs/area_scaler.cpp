@@ -2,7 +2,8 @@
 // [x * T, (x + 1) * T) and target pixel t covers [t * S, (t + 1) * S), so every overlap is a whole
 // number. A row is first reduced to the target width (at most 255 * S per value, 32 bits), then
 // added with its overlap into the target rows it covers, 1 or 2 when shrinking (at most
-// 255 * S * S per target value, 64 bits).
+// 255 * S * S per target value, 64 bits). Rows of blue, green, red, of palette indexes or of runs
+// are reduced as they come, to the same sums as their red, green, blue rows.
 #include "platform/codecs/area_scaler.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ bool AreaScaler::begin(int width, int height) {
   }
   sourceWidth_ = width;
   sourceHeight_ = height;
+  palettePacked_ = false;
   try {
     planColumns();
     rowSums_.assign(static_cast<std::size_t>(targetWidth_) * 3, 0);
@@ -90,12 +92,68 @@ void sumChannels(const std::uint8_t* p, const std::uint8_t* end, std::uint32_t t
   }
 }
 
+constexpr int laneBits = 21;
+constexpr std::uint64_t laneMask = (std::uint64_t{1} << laneBits) - 1;
+// 8224 values of 255 fit a lane; a flush every 8192 keeps the sums exact.
+constexpr std::ptrdiff_t packedRun = 8192;
+
+std::uint64_t packedLanes(std::uint64_t red, std::uint64_t green, std::uint64_t blue) {
+  return red | green << laneBits | blue << 2 * laneBits;
+}
+
+// Adds up the palette colours of the indexes from p to end, two at a time on two sums.
+void sumPackedColours(const std::uint8_t* p, const std::uint8_t* end, const std::uint64_t* packed,
+                      std::uint32_t total[3]) {
+  while (p < end) {
+    const std::uint8_t* stop = p + std::min(end - p, packedRun);
+    std::uint64_t even = 0, odd = 0;
+    for (; stop - p >= 2; p += 2) {
+      even += packed[p[0]];
+      odd += packed[p[1]];
+    }
+    if (p < stop) even += packed[*p++];
+    const std::uint64_t sum = even + odd;
+    for (int c = 0; c < 3; ++c) total[c] += static_cast<std::uint32_t>(sum >> laneBits * c & laneMask);
+  }
+}
+
 }  // namespace
 
-void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
-  if (y < 0 || y >= sourceHeight_ || rowsSeen_[y]) return;
+bool AreaScaler::takeRow(int y) {
+  if (y < 0 || y >= sourceHeight_ || rowsSeen_[y]) return false;
   rowsSeen_[y] = true;
-  reduceRow(rgb);
+  return true;
+}
+
+void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
+  if (!takeRow(y)) return;
+  reduceRow<false>(rgb);
+  addRow(y);
+}
+
+void AreaScaler::putBlueGreenRedRow(int y, const std::uint8_t* bgr, [[maybe_unused]] int width) {
+  assert(width == sourceWidth_ && "a row of another width");
+  if (!takeRow(y)) return;
+  reduceRow<true>(bgr);
+  addRow(y);
+}
+
+void AreaScaler::putIndexedRow(int y, const std::uint8_t* indexes, [[maybe_unused]] int width, const PaletteColours& palette) {
+  assert(width == sourceWidth_ && "a row of another width");
+  if (!takeRow(y)) return;
+  if (!palettePacked_) packPalette(palette);
+  reduceIndexedRow(indexes, palette);
+  addRow(y);
+}
+
+void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, [[maybe_unused]] int width) {
+  assert(width == sourceWidth_ && "a row of another width");
+  if (!takeRow(y)) return;
+  reduceRuns(runs, count);
+  addRow(y);
+}
+
+void AreaScaler::addRow(int y) {
   const std::uint64_t sourceSide = sourceHeight_, targetSide = targetHeight_;
   const std::uint64_t start = y * targetSide, end = start + targetSide;
   for (std::uint64_t t = start / sourceSide; t <= (end - 1) / sourceSide; ++t)
@@ -103,19 +161,66 @@ void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
                std::min(end, (t + 1) * sourceSide) - std::max(start, t * sourceSide));
 }
 
-void AreaScaler::reduceRow(const std::uint8_t* rgb) {
+// Channel c of a pixel is byte c, or byte 2 - c when blue comes first.
+template <bool blueFirst>
+void AreaScaler::reduceRow(const std::uint8_t* pixels) {
+  constexpr int at[3] = {blueFirst ? 2 : 0, 1, blueFirst ? 0 : 2};
   const std::uint32_t wholeWeight = static_cast<std::uint32_t>(targetWidth_);
   for (int t = 0; t < targetWidth_; ++t) {
     const ColumnSpan& span = columns_[t];
     std::uint32_t whole[3] = {0, 0, 0};
     if (span.last > span.first + 1)
-      sumChannels(rgb + 3 * (span.first + 1), rgb + 3 * span.last, whole);
-    const std::uint8_t* first = rgb + 3 * span.first;
-    const std::uint8_t* last = rgb + 3 * span.last;
+      sumChannels(pixels + 3 * (span.first + 1), pixels + 3 * span.last, whole);
+    const std::uint8_t* first = pixels + 3 * span.first;
+    const std::uint8_t* last = pixels + 3 * span.last;
     for (int c = 0; c < 3; ++c)
       rowSums_[3 * t + c] =
-          span.firstWeight * first[c] + span.lastWeight * last[c] + wholeWeight * whole[c];
+          span.firstWeight * first[at[c]] + span.lastWeight * last[at[c]] + wholeWeight * whole[at[c]];
   }
+}
+
+void AreaScaler::packPalette(const PaletteColours& palette) {
+  for (int i = 0; i < 256; ++i)
+    packedPalette_[i] = packedLanes(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+  palettePacked_ = true;
+}
+
+void AreaScaler::reduceIndexedRow(const std::uint8_t* indexes, const PaletteColours& palette) {
+  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(targetWidth_);
+  for (int t = 0; t < targetWidth_; ++t) {
+    const ColumnSpan& span = columns_[t];
+    std::uint32_t whole[3] = {0, 0, 0};
+    if (span.last > span.first + 1)
+      sumPackedColours(indexes + span.first + 1, indexes + span.last, packedPalette_.data(), whole);
+    const std::uint8_t* first = &palette[3 * indexes[span.first]];
+    const std::uint8_t* last = &palette[3 * indexes[span.last]];
+    for (int c = 0; c < 3; ++c)
+      rowSums_[3 * t + c] = span.firstWeight * first[c] + span.lastWeight * last[c] + wholeWeight * whole[c];
+  }
+}
+
+// A run adds its colour times its overlap with each target column it reaches, in the units of the
+// opening comment, so a run costs the same however long it is. Runs past the width are ignored.
+void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
+  std::fill(rowSums_.begin(), rowSums_.end(), 0);
+  const std::uint64_t sourceSide = sourceWidth_, targetSide = targetWidth_;
+  std::uint64_t position = 0, columnEnd = sourceSide;
+  std::uint32_t column[3] = {0, 0, 0};  // the sums of target column t so far
+  int t = 0;
+  for (const ColourRun* run = runs; run < runs + count; ++run) {
+    const std::uint64_t end = position + run->length * targetSide;
+    for (; end >= columnEnd; columnEnd += sourceSide) {
+      const std::uint32_t overlap = static_cast<std::uint32_t>(columnEnd - position);
+      for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c] + overlap * run->rgb[c];
+      column[0] = column[1] = column[2] = 0;
+      position = columnEnd;
+      if (++t == targetWidth_) return;
+    }
+    const std::uint32_t overlap = static_cast<std::uint32_t>(end - position);
+    for (int c = 0; c < 3; ++c) column[c] += overlap * run->rgb[c];
+    position = end;
+  }
+  for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c];
 }
 
 void AreaScaler::addRowInto(int targetRow, std::uint64_t weight) {

@@ -3,6 +3,7 @@
 // coverage-weighted mean of the source area it covers, in exact integer arithmetic.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ class AreaScaler final : public PictureSink {
   PictureError refusal() const override { return refusal_; }
   // A row delivered again, or outside the picture, is ignored.
   void putRow(int y, const std::uint8_t* rgb) override;
+  // The stored forms, added up as they are: the same result as their red, green, blue rows.
+  void putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width) override;
+  void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette) override;
+  void putRunRow(int y, const ColourRun* runs, std::size_t count, int width) override;
 
   // The target pixels, each mean rounded to nearest (halves up); undelivered rows count as black.
   StoredPicture result() const;
@@ -32,7 +37,14 @@ class AreaScaler final : public PictureSink {
   };
 
   void planColumns();
-  void reduceRow(const std::uint8_t* rgb);  // into rowSums_
+  bool takeRow(int y);  // false for a row delivered before or outside the picture
+  // Each reduces a row to the target width, into rowSums_.
+  template <bool blueFirst>
+  void reduceRow(const std::uint8_t* pixels);
+  void reduceIndexedRow(const std::uint8_t* indexes, const PaletteColours& palette);
+  void reduceRuns(const ColourRun* runs, std::size_t count);
+  void packPalette(const PaletteColours& palette);
+  void addRow(int y);
   void addRowInto(int targetRow, std::uint64_t weight);
 
   int targetWidth_, targetHeight_;
@@ -42,6 +54,10 @@ class AreaScaler final : public PictureSink {
   std::vector<std::uint32_t> rowSums_;  // the current row, reduced to the target width
   std::vector<std::uint64_t> sums_;     // targetWidth x targetHeight x 3
   std::vector<bool> rowsSeen_;
+  // The palette of the indexed rows, each entry's channels 21 bits apart, so that one addition
+  // adds all three; packed at the first indexed row.
+  std::array<std::uint64_t, 256> packedPalette_{};
+  bool palettePacked_ = false;
 };
 
 }  // namespace platform

@@ -166,11 +166,9 @@ PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, Bit
   return size;
 }
 
-using Palette = std::array<std::uint8_t, 256 * 3>;
-
 // Entries the file lacks, and indexes past the palette, are black.
-Palette readPalette(const PictureFile& file, const BitmapLayout& layout) {
-  Palette palette{};
+PaletteColours readPalette(const PictureFile& file, const BitmapLayout& layout) {
+  PaletteColours palette{};
   if (layout.bitsPerPixel > 8) return palette;
   std::uint64_t entries = std::min<std::uint64_t>(layout.paletteEntries, 256);
   if (layout.dataOffset > layout.paletteOffset)
@@ -188,7 +186,7 @@ Palette readPalette(const PictureFile& file, const BitmapLayout& layout) {
 // The colours of stored pixels, for each kind of bitmap.
 class PixelColours {
  public:
-  PixelColours(const BitmapLayout& layout, const Palette& palette) : layout_(layout), palette_(palette) {
+  PixelColours(const BitmapLayout& layout, const PaletteColours& palette) : layout_(layout), palette_(palette) {
     if (layout.bitsPerPixel == 16) fillSixteenBitTable();
   }
 
@@ -200,6 +198,14 @@ class PixelColours {
       case 16: return convert16(in, rgb, count);
       default: return convertIndexed(in, rgb, count);
     }
+  }
+
+  // A whole row: 24-bit and 8-bit rows go to the sink as they are stored.
+  void putWholeRow(PictureSink& sink, int y, const std::uint8_t* in, std::uint8_t* rgb) const {
+    if (layout_.bitsPerPixel == 24) return sink.putBlueGreenRedRow(y, in, layout_.width);
+    if (layout_.bitsPerPixel == 8) return sink.putIndexedRow(y, in, layout_.width, palette_);
+    convert(in, rgb, layout_.width);
+    sink.putRow(y, rgb);
   }
 
   const std::uint8_t* paletteColour(int index) const { return &palette_[3 * index]; }
@@ -237,10 +243,7 @@ class PixelColours {
 
   // Pixels of 1, 2, 4 or 8 bits, the leftmost in the highest bits of a byte.
   void convertIndexed(const std::uint8_t* in, std::uint8_t* rgb, int count) const {
-    if (layout_.bitsPerPixel == 8) {
-      for (int i = 0; i < count; ++i, rgb += 3) std::memcpy(rgb, paletteColour(in[i]), 3);
-      return;
-    }
+    if (layout_.bitsPerPixel == 8) return expandIndexes(in, palette_.data(), rgb, count);
     const int bits = layout_.bitsPerPixel, perByte = 8 / bits, valueMask = (1 << bits) - 1;
     for (int i = 0; i < count; ++i, rgb += 3) {
       const int index = in[i / perByte] >> (8 - bits - bits * (i % perByte)) & valueMask;
@@ -249,7 +252,7 @@ class PixelColours {
   }
 
   const BitmapLayout& layout_;
-  const Palette& palette_;
+  const PaletteColours& palette_;
   std::vector<std::uint8_t> sixteenBit_;  // 16-bit pixel -> red, green, blue
 };
 
@@ -268,9 +271,14 @@ void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const Pixel
     const int pixels = static_cast<int>(std::min<std::uint64_t>(
         layout.width, std::uint64_t{available} * 8 / static_cast<unsigned>(layout.bitsPerPixel)));
     if (pixels == 0) return;
-    colours.convert(reader.data(), row.data(), pixels);
-    std::fill(row.begin() + 3 * pixels, row.end(), 0);
-    sink.putRow(rowInPicture(layout, r), row.data());
+    const int y = rowInPicture(layout, r);
+    if (pixels == layout.width) {
+      colours.putWholeRow(sink, y, reader.data(), row.data());
+    } else {
+      colours.convert(reader.data(), row.data(), pixels);
+      std::fill(row.begin() + 3 * pixels, row.end(), 0);
+      sink.putRow(y, row.data());
+    }
     if (available < stride) return;
     reader.consume(stride);
   }
@@ -278,12 +286,13 @@ void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const Pixel
 
 // Run-length data: pairs of a count and a value, or an escape (count 0) that ends a line, ends the
 // bitmap, moves the pen (a delta) or starts an absolute run. Pixels the data never paints, those a
-// delta passes over among them, are black; pixels past the right edge are dropped.
+// delta passes over among them, are black; pixels past the right edge are dropped. A row goes to the
+// sink as runs of one colour.
 class RunLengthDecoder {
  public:
   RunLengthDecoder(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours, PictureSink& sink)
       : reader_(reader), layout_(layout), colours_(colours), sink_(sink),
-        nibbles_(layout.coding == Coding::runLength4), row_(static_cast<std::size_t>(layout.width) * 3, 0) {}
+        nibbles_(layout.coding == Coding::runLength4) {}
 
   void decode() {
     while (rowInFile_ < layout_.height && decodeOne()) {
@@ -309,15 +318,31 @@ class RunLengthDecoder {
     }
   }
 
-  void paint(int index) {
-    if (x_ < layout_.width) std::memcpy(&row_[3 * static_cast<std::size_t>(x_)], colours_.paletteColour(index), 3);
-    ++x_;
+  // `count` pixels at the pen, after black up to it. The pen never passes the right edge.
+  void paint(int index, int count) {
+    const int end = std::min(pen_ + count, layout_.width);
+    if (pen_ > painted_) addRun(unpainted, pen_ - painted_);
+    if (end > pen_) addRun(index, end - pen_);
+    pen_ = end;
+  }
+
+  // A run of the same index as the last lengthens it.
+  void addRun(int index, int length) {
+    if (index == lastIndex_) {
+      runs_.back().length += static_cast<std::uint32_t>(length);
+    } else {
+      const std::uint8_t* rgb = index == unpainted ? black : colours_.paletteColour(index);
+      runs_.push_back({static_cast<std::uint32_t>(length), {rgb[0], rgb[1], rgb[2]}});
+      lastIndex_ = index;
+    }
+    painted_ += length;
   }
 
   // A run of 4-bit pixels alternates the value's two halves.
   void paintRun(int count, int value) {
-    for (int i = 0; i < count && x_ < layout_.width; ++i)
-      paint(nibbles_ ? (i % 2 == 0 ? value >> 4 : value & 15) : value);
+    const int high = value >> 4, low = value & 15;
+    if (!nibbles_ || high == low) return paint(nibbles_ ? high : value, count);
+    for (int i = 0; i < count && pen_ < layout_.width; ++i) paint(i % 2 == 0 ? high : low, 1);
   }
 
   // The stored pixels are padded to a whole number of 16-bit words.
@@ -327,7 +352,7 @@ class RunLengthDecoder {
     const std::size_t available = reader_.ensure(padded);
     const std::uint8_t* in = reader_.data();
     const int present = static_cast<int>(std::min<std::size_t>(count, nibbles_ ? 2 * available : available));
-    for (int i = 0; i < present; ++i) paint(nibbles_ ? (i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 15) : in[i]);
+    for (int i = 0; i < present; ++i) paint(nibbles_ ? (i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 15) : in[i], 1);
     reader_.consume(std::min(available, padded));
     return available >= bytes;
   }
@@ -336,36 +361,45 @@ class RunLengthDecoder {
     if (reader_.ensure(2) < 2) return false;
     const int right = reader_.data()[0], down = reader_.data()[1];
     reader_.consume(2);
-    return down == 0 ? (x_ += right, true) : nextRow(down, x_ + right);
+    const int x = std::min(pen_ + right, layout_.width);
+    return down == 0 ? (pen_ = x, true) : nextRow(down, x);
   }
 
   // Ends the current row and moves `rows` rows on, the pen at `x`.
   bool nextRow(int rows, int x) {
     finishRow();
-    std::fill(row_.begin(), row_.end(), 0);
+    runs_.clear();
+    lastIndex_ = noRun;
+    painted_ = 0;
     rowInFile_ += rows;
-    x_ = x;
+    pen_ = x;
     return rowInFile_ < layout_.height;
   }
 
   void finishRow() {
-    if (rowInFile_ < layout_.height) sink_.putRow(rowInPicture(layout_, rowInFile_), row_.data());
+    if (rowInFile_ >= layout_.height) return;
+    if (painted_ < layout_.width) addRun(unpainted, layout_.width - painted_);
+    sink_.putRunRow(rowInPicture(layout_, rowInFile_), runs_.data(), runs_.size(), layout_.width);
   }
+
+  static constexpr int unpainted = 256, noRun = -1;  // not palette indexes
+  static constexpr std::uint8_t black[3] = {0, 0, 0};
 
   FileReader& reader_;
   const BitmapLayout& layout_;
   const PixelColours& colours_;
   PictureSink& sink_;
   const bool nibbles_;
-  std::vector<std::uint8_t> row_;
-  int x_ = 0, rowInFile_ = 0;
+  std::vector<ColourRun> runs_;
+  int lastIndex_ = noRun;  // of the row's last run
+  int pen_ = 0, painted_ = 0, rowInFile_ = 0;
 };
 
 PictureStatus decodeBitmapAt(PictureFile& file, const BitmapStart& start, PictureSink& sink) {
   BitmapLayout layout;
   PictureStatus status = parseLayout(file, start, layout);
   if (!status.ok()) return status;
-  const Palette palette = readPalette(file, layout);
+  const PaletteColours palette = readPalette(file, layout);
   const PixelColours colours(layout, palette);
   if (!sink.begin(layout.width, layout.height)) return {sink.refusal(), layout.width, layout.height};
   FileReader reader(file, layout.dataOffset, file.size);

@@ -1,11 +1,11 @@
-// What the picture store and the format readers share: the sink that takes decoded rows, the
-// reader table and the size limits. Readers deliver 8-bit RGB rows in any order; rows they never
-// deliver stay black, so a cut-short file needs no special case in the sinks.
+// What the picture store and the format readers share: the reader table, the decode hint and the
+// size limits. Readers deliver their rows to a sink (picture_sink.h).
 #pragma once
 
 #include <cstdint>
 
 #include "platform/codecs/picture_file.h"
+#include "platform/codecs/picture_sink.h"
 #include "platform/codecs/picture_store.h"
 
 namespace platform {
@@ -16,18 +16,6 @@ constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held
 // What one decode may hold besides the picture held whole (a multi-scan JPEG's coefficients), so
 // that no import takes more than 300 MiB.
 constexpr std::uint64_t maxDecodeBytes = 256u << 20;
-
-class PictureSink {
- public:
-  virtual ~PictureSink() = default;
-  // Called once, before any row, with the size of the rows to come (a JPEG may deliver a reduced
-  // size). False when the sink cannot take a picture of that size; the reader then stops with the
-  // error the sink reports.
-  virtual bool begin(int width, int height) = 0;
-  virtual PictureError refusal() const = 0;
-  // width * 3 bytes: red, green, blue.
-  virtual void putRow(int y, const std::uint8_t* rgb) = 0;
-};
 
 // What a decode is for: the size the picture will be scaled to, so that a reader may deliver a
 // reduced size that still gives each target pixel at least 8 x 8 decoded pixels.

@@ -1,5 +1,6 @@
 // Turning stored pixels into the 8-bit red, green, blue rows the sinks take: shared by the readers
-// whose files (TGA) or decoders (Qt's 32-bit images) keep blue first.
+// whose files (TGA, BMP) keep blue first or hold palette indexes, and by the sinks that take such
+// rows as they are.
 #pragma once
 
 #include <bit>
@@ -26,6 +27,11 @@ void convertBlueGreenRed(const std::uint8_t* in, std::uint8_t* rgb, int count) {
   rgb[0] = in[2];
   rgb[1] = in[1];
   rgb[2] = in[0];
+}
+
+// `palette` holds 256 red, green, blue entries.
+inline void expandIndexes(const std::uint8_t* indexes, const std::uint8_t* palette, std::uint8_t* rgb, int count) {
+  for (int i = 0; i < count; ++i, rgb += 3) std::memcpy(rgb, palette + 3 * indexes[i], 3);
 }
 
 }  // namespace platform

@@ -1,0 +1,32 @@
+// What a sink does with a row in a stored form by default: turns it into red, green, blue and
+// hands it to putRow. Only sinks that add rows up (the scaler) gain by taking the forms as they are.
+#include <cstring>
+#include <vector>
+
+#include "platform/codecs/picture_sink.h"
+#include "platform/codecs/pixel_conversion.h"
+
+namespace platform {
+
+void PictureSink::putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+  convertBlueGreenRed<3>(bgr, rgb.data(), width);
+  putRow(y, rgb.data());
+}
+
+void PictureSink::putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+  expandIndexes(indexes, palette.data(), rgb.data(), width);
+  putRow(y, rgb.data());
+}
+
+void PictureSink::putRunRow(int y, const ColourRun* runs, std::size_t count, int width) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3, 0);
+  std::uint8_t* out = rgb.data();
+  for (std::size_t i = 0; i < count; ++i)
+    for (std::uint32_t n = 0; n < runs[i].length && out < rgb.data() + rgb.size(); ++n, out += 3)
+      std::memcpy(out, runs[i].rgb, 3);
+  putRow(y, rgb.data());
+}
+
+}  // namespace platform

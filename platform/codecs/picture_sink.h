@@ -1,0 +1,45 @@
+// The sink that takes a reader's decoded rows: the scaler, or the store's holding sink. Readers
+// deliver 8-bit RGB rows in any order; rows they never deliver stay black, so a cut-short file
+// needs no special case in the sinks.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/codecs/picture_store.h"
+
+namespace platform {
+
+// A palette of 256 colours, red, green, blue each; entries a file lacks are black.
+using PaletteColours = std::array<std::uint8_t, 256 * 3>;
+
+// A stretch of pixels of one colour in a row.
+struct ColourRun {
+  std::uint32_t length;
+  std::uint8_t rgb[3];
+};
+
+class PictureSink {
+ public:
+  virtual ~PictureSink() = default;
+  // Called once, before any row, with the size of the rows to come (a JPEG may deliver a reduced
+  // size). False when the sink cannot take a picture of that size; the reader then stops with the
+  // error the sink reports.
+  virtual bool begin(int width, int height) = 0;
+  virtual PictureError refusal() const = 0;
+  // width * 3 bytes: red, green, blue.
+  virtual void putRow(int y, const std::uint8_t* rgb) = 0;
+
+  // The same row in the forms some files store it, for a sink that can add them up as they are
+  // (the scaler); by default each is turned into red, green, blue and given to putRow. `width` is
+  // the one begin was given.
+  // Blue, green, red, as 24-bit bitmaps store them.
+  virtual void putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width);
+  // Palette indexes, with one palette for every row of the picture.
+  virtual void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette);
+  // Runs whose lengths add up to the width.
+  virtual void putRunRow(int y, const ColourRun* runs, std::size_t count, int width);
+};
+
+}  // namespace platform

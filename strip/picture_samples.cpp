@@ -1,0 +1,46 @@
+// Sampling the working picture into slot tables, and a picture file into one slot's table. Only
+// picture passes and the picture store: nothing here opens a window or loads the toolkit.
+#include "strip/picture_samples.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/drawing.h"
+
+namespace {
+
+[[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
+  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
+}
+
+}  // namespace
+
+void sampleSquares(SampleTable* tables, int count) {
+  for (int n = 0; n < count; ++n)
+    for (int y = 0; y < slotSize; ++y)
+      for (int x = 0; x < slotSize; ++x) tables[n][y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
+}
+
+bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
+  if (status.ok()) {
+    platform::beginPictureDrawing(workingPicture);
+    sampleSquares(tables, count);
+    platform::endDrawing();
+  }
+  platform::freePicture(workingPicture);
+  assert((!status.ok() || std::all_of(tables, tables + count, allRealColours)) &&
+         "a picture resized to cover the tables gave a sample outside it");
+  if (status.ok()) return true;
+  whyNot = platform::describePictureError(status);
+  return false;
+}
+
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
+  platform::PictureStatus status = platform::loadPicture(workingPicture, path);
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
+  SampleTable sampled{};
+  if (!sampleWorkingPicture(status, &sampled, 1, whyNot)) return false;
+  samples = sampled;
+  return true;
+}
+
