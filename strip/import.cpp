@@ -1,5 +1,5 @@
 // Importing a picture file into a slot: the slot overwritten with the file's samples
-// (picture_samples.cpp). Nothing is overwritten unless every sample is a real colour: a cancel or
+// (picture_samples.cpp). Nothing is overwritten unless the picture loaded and scaled: a cancel or
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 

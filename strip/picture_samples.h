@@ -16,7 +16,7 @@ using SampleTable = std::array<RgbColor, slotSize * slotSize>;
 bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot);
 
 // Samples the working picture, loaded and sized as status says, 32 x 32 pixels at a time from the
-// left into count tables, then frees it. False with the reason when any sample has no colour.
+// left into count tables, then frees it. False, with the reason, when status is a failure.
 bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot);
 
 // Samples count squares side by side from the left edge of the open drawing pass's target.
