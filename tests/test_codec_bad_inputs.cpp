@@ -216,6 +216,17 @@ Bytes smallProgressiveDeclaring(int side) {
   return testing_support::withDeclaredSize(testing_support::encodeJpeg(smallProgressive, flatColour), side, side);
 }
 
+// Found by fuzzing: an arithmetic-coded progressive file that ends inside its scan header, where
+// libjpeg has not yet named the scan's components.
+Bytes arithmeticProgressiveCutInsideAScanHeader() {
+  return {
+    0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x09, 0x09, 0x0C, 0x0B, 0x0C,
+    0x32, 0x32, 0x32, 0x32, 0x32, 0x32, 0x32, 0x32, 0xFF, 0xCA, 0x00, 0x11,
+    0x08, 0x00, 0xEE, 0x00, 0x11, 0x03, 0x01, 0x22, 0x00, 0x02, 0x11, 0x01,
+    0x03, 0x11, 0x06, 0x00, 0x11, 0x01, 0x10, 0xFF, 0xDA, 0x00, 0x0C, 0x03,
+  };
+}
+
 std::vector<Case> jpegCases() {
   return {
       {"JPEG of 16000 x 16000 whose data is stuck at a marker", testing_support::stuckMarkerJpeg(), loadedAs(1, 1, {0})},
@@ -230,6 +241,8 @@ std::vector<Case> jpegCases() {
       {"progressive JPEG with thousands of scans", thousandsOfScans(),
        refused(PictureError::tooManyScans, "The JPEG picture has more than 100 scans.")},
       {"JPEG cut short", truncatedJpeg(), loadedAs(1, 2, {jpegColour, 0}, 3)},
+      {"arithmetic progressive JPEG cut inside a scan header", arithmeticProgressiveCutInsideAScanHeader(),
+       refused(PictureError::badHeader)},
   };
 }
 

@@ -68,11 +68,13 @@ bool runGuarded(JpegDecoding& decoding, void (*step)(JpegDecoding&)) {
 [[noreturn]] void exitOnError(j_common_ptr info) { std::longjmp(decodingOf(info).jump, 1); }
 void stayQuiet(j_common_ptr) {}
 
-// The data of the scan being decoded has ended in its current iMCU row.
+// The data of the scan being decoded has ended in its current iMCU row. A file that ends inside a
+// scan header has the components not yet named in it null (libjpeg clears them first).
 void markDataEnd(JpegDecoding& decoding) {
   const jpeg_decompress_struct& info = decoding.info;
   if (info.progressive_mode && (info.Ss != 0 || info.Ah != 0)) return;  // not a first DC scan
   for (int i = 0; i < info.comps_in_scan; ++i) {
+    if (!info.cur_comp_info[i]) continue;
     JDIMENSION& rows = decoding.dcRows[info.cur_comp_info[i]->component_index];
     rows = std::min(rows, info.input_iMCU_row);
   }
