@@ -176,6 +176,29 @@ TEST(AreaScaler, AWholeIndexedRowOfWhiteStaysWhite) {
   EXPECT_EQ(scaler.result().rgb, (std::vector<std::uint8_t>{255, 255, 255}));
 }
 
+// Rows that fall in one target row are summed column by column before they are reduced: more of
+// them than 16-bit sums hold (bright, so that a sum kept too long overflows), in both forms,
+// in order and shuffled, still give the reference means.
+TEST(AreaScaler, ManyRowsPerTargetRowInMixedFormsStayExact) {
+  StoredPicture source = randomPicture(7, 1300, 13);
+  for (std::uint8_t& value : source.rgb) value |= 0xF0;
+  std::vector<std::uint8_t> blueFirst(source.rgb);
+  for (std::size_t i = 0; i < blueFirst.size(); i += 3) std::swap(blueFirst[i], blueFirst[i + 2]);
+  std::vector<int> order(source.height);
+  std::iota(order.begin(), order.end(), 0);
+  for (bool shuffled : {false, true}) {
+    if (shuffled) std::shuffle(order.begin(), order.end(), std::mt19937(17));
+    AreaScaler scaler(3, 2);
+    ASSERT_TRUE(scaler.begin(source.width, source.height));
+    for (int y : order) {
+      const std::size_t start = static_cast<std::size_t>(y) * source.width * 3;
+      if (y < 400) scaler.putBlueGreenRedRow(y, &blueFirst[start], source.width);
+      else scaler.putRow(y, &source.rgb[start]);
+    }
+    EXPECT_EQ(maxDifference(scaler.result(), referenceScale(source, 3, 2)), 0) << shuffled;
+  }
+}
+
 TEST(AreaScaler, SameSizeIsTheIdentity) {
   for (int side : {32, 1, 65535}) {
     const StoredPicture source = randomPicture(side, side == 65535 ? 1 : side, side);

@@ -3,7 +3,10 @@
 // number. A row is first reduced to the target width (at most 255 * S per value, 32 bits), then
 // added with its overlap into the target rows it covers, 1 or 2 when shrinking (at most
 // 255 * S * S per target value, 64 bits). Rows of blue, green, red, of palette indexes or of runs
-// are reduced as they come, to the same sums as their red, green, blue rows.
+// are reduced as they come, to the same sums as their red, green, blue rows. Whole-pixel rows that
+// fall in one target row are first added up column by column (at most 257 of them, so that 16 bits
+// hold each byte's sum) and reduced once, when a row of another target row or form comes, or at
+// the end: the same sums, in another order.
 #include "platform/codecs/area_scaler.h"
 
 #include <algorithm>
@@ -11,6 +14,9 @@
 #include <cassert>
 #include <cstring>
 #include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -28,11 +34,13 @@ bool AreaScaler::begin(int width, int height) {
   sourceWidth_ = width;
   sourceHeight_ = height;
   palettePacked_ = false;
+  heldRows_ = 0;
   try {
     planColumns();
     rowSums_.assign(static_cast<std::size_t>(targetWidth_) * 3, 0);
     sums_.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 3, 0);
     rowsSeen_.assign(height, false);
+    heldSums_.assign(static_cast<std::size_t>(width) * 3, 0);
   } catch (const std::bad_alloc&) {
     refusal_ = PictureError::outOfMemory;
     return false;
@@ -92,6 +100,25 @@ void sumChannels(const std::uint8_t* p, const std::uint8_t* end, std::uint32_t t
   }
 }
 
+// 257 x 255 is the most a 16-bit sum holds.
+constexpr int maxHeldRows = 257;
+
+// sums[i] += bytes[i] for count bytes, 16 at a time where SSE2 is there (every x86-64).
+void addBytes(const std::uint8_t* bytes, std::uint16_t* sums, std::size_t count) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= count; i += 16) {
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    auto* low = reinterpret_cast<__m128i*>(sums + i);
+    auto* high = reinterpret_cast<__m128i*>(sums + i + 8);
+    _mm_storeu_si128(low, _mm_add_epi16(_mm_loadu_si128(low), _mm_unpacklo_epi8(in, zero)));
+    _mm_storeu_si128(high, _mm_add_epi16(_mm_loadu_si128(high), _mm_unpackhi_epi8(in, zero)));
+  }
+#endif
+  for (; i < count; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + bytes[i]);
+}
+
 constexpr int laneBits = 21;
 constexpr std::uint64_t laneMask = (std::uint64_t{1} << laneBits) - 1;
 // 8224 values of 255 fit a lane; a flush every 8192 keeps the sums exact.
@@ -127,6 +154,7 @@ bool AreaScaler::takeRow(int y) {
 
 void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
   if (!takeRow(y)) return;
+  if (holdsWholly(y)) return holdRow(y, rgb, false);
   reduceRow<false>(rgb);
   addRow(y);
 }
@@ -134,6 +162,7 @@ void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
 void AreaScaler::putBlueGreenRedRow(int y, const std::uint8_t* bgr, [[maybe_unused]] int width) {
   assert(width == sourceWidth_ && "a row of another width");
   if (!takeRow(y)) return;
+  if (holdsWholly(y)) return holdRow(y, bgr, true);
   reduceRow<true>(bgr);
   addRow(y);
 }
@@ -223,12 +252,55 @@ void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
   for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c];
 }
 
+bool AreaScaler::holdsWholly(int y) const {
+  const std::uint64_t sourceSide = sourceHeight_, start = static_cast<std::uint64_t>(y) * targetHeight_;
+  return start / sourceSide == (start + targetHeight_ - 1) / sourceSide;
+}
+
+void AreaScaler::holdRow(int y, const std::uint8_t* pixels, bool blueFirst) {
+  const int target = static_cast<int>(static_cast<std::uint64_t>(y) * targetHeight_ / sourceHeight_);
+  if (heldRows_ > 0 && (target != heldTarget_ || blueFirst != heldBlueFirst_ || heldRows_ == maxHeldRows))
+    addHeldRows();
+  addBytes(pixels, heldSums_.data(), heldSums_.size());
+  heldTarget_ = target;
+  heldBlueFirst_ = blueFirst;
+  ++heldRows_;
+}
+
+void AreaScaler::addHeldRows() {
+  if (heldRows_ == 0) return;
+  std::uint64_t* out = &sums_[static_cast<std::size_t>(heldTarget_) * targetWidth_ * 3];
+  if (heldBlueFirst_) addHeldRowsInto<true>(out);
+  else addHeldRowsInto<false>(out);
+  std::fill(heldSums_.begin(), heldSums_.end(), 0);
+  heldRows_ = 0;
+}
+
+// Each held row lies wholly in the target row, so weighs the target side, as in addRow.
+template <bool blueFirst>
+void AreaScaler::addHeldRowsInto(std::uint64_t* out) {
+  constexpr int at[3] = {blueFirst ? 2 : 0, 1, blueFirst ? 0 : 2};
+  const std::uint64_t wholeWeight = static_cast<std::uint64_t>(targetWidth_), rowWeight = targetHeight_;
+  for (int t = 0; t < targetWidth_; ++t) {
+    const ColumnSpan& span = columns_[t];
+    const std::uint16_t* first = heldSums_.data() + 3 * span.first;
+    const std::uint16_t* last = heldSums_.data() + 3 * span.last;
+    std::uint64_t whole[3] = {0, 0, 0};
+    for (const std::uint16_t* p = first + 3; p < last; p += 3)
+      for (int c = 0; c < 3; ++c) whole[c] += p[c];
+    for (int c = 0; c < 3; ++c)
+      out[3 * t + c] += (std::uint64_t{span.firstWeight} * first[at[c]] + std::uint64_t{span.lastWeight} * last[at[c]] +
+                         wholeWeight * whole[at[c]]) * rowWeight;
+  }
+}
+
 void AreaScaler::addRowInto(int targetRow, std::uint64_t weight) {
   std::uint64_t* out = &sums_[static_cast<std::size_t>(targetRow) * targetWidth_ * 3];
   for (std::size_t i = 0; i < rowSums_.size(); ++i) out[i] += rowSums_[i] * weight;
 }
 
-StoredPicture AreaScaler::result() const {
+StoredPicture AreaScaler::result() {
+  addHeldRows();
   StoredPicture picture{targetWidth_, targetHeight_, {}};
   picture.rgb.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 3, 0);
   if (sums_.empty()) return picture;

@@ -26,7 +26,8 @@ class AreaScaler final : public PictureSink {
   void putRunRow(int y, const ColourRun* runs, std::size_t count, int width) override;
 
   // The target pixels, each mean rounded to nearest (halves up); undelivered rows count as black.
-  StoredPicture result() const;
+  // Adds the rows still held up by column first.
+  StoredPicture result();
 
  private:
   // The source columns one target column covers: the first and last, which may be covered in
@@ -38,6 +39,13 @@ class AreaScaler final : public PictureSink {
 
   void planColumns();
   bool takeRow(int y);  // false for a row delivered before or outside the picture
+  // Red, green, blue or blue, green, red rows that fall in one target row are added up byte by
+  // byte first, and reduced once for all of them: far less work than reducing each.
+  bool holdsWholly(int y) const;
+  void holdRow(int y, const std::uint8_t* pixels, bool blueFirst);
+  void addHeldRows();
+  template <bool blueFirst>
+  void addHeldRowsInto(std::uint64_t* out);
   // Each reduces a row to the target width, into rowSums_.
   template <bool blueFirst>
   void reduceRow(const std::uint8_t* pixels);
@@ -54,6 +62,9 @@ class AreaScaler final : public PictureSink {
   std::vector<std::uint32_t> rowSums_;  // the current row, reduced to the target width
   std::vector<std::uint64_t> sums_;     // targetWidth x targetHeight x 3
   std::vector<bool> rowsSeen_;
+  std::vector<std::uint16_t> heldSums_;  // sourceWidth x 3 bytes, as stored, of the held rows
+  int heldTarget_ = 0, heldRows_ = 0;    // the target row they fall in, and how many
+  bool heldBlueFirst_ = false;
   // The palette of the indexed rows, each entry's channels 21 bits apart, so that one addition
   // adds all three; packed at the first indexed row.
   std::array<std::uint64_t, 256> packedPalette_{};

@@ -12,7 +12,7 @@ namespace platform {
 
 class FileReader {
  public:
-  static constexpr std::size_t blockSize = 1 << 20;  // holds the widest row of any reader
+  static constexpr std::size_t blockSize = 1 << 18;  // holds the widest row of any reader
 
   // Reads `length` bytes of the file from `offset` on; fewer where the file ends sooner.
   FileReader(const PictureFile& file, std::uint64_t offset, std::uint64_t length);
