@@ -72,7 +72,9 @@ bool has(const ParsedArguments& parsed, Option option) {
 
 CommandLine buildMode(const ParsedArguments& parsed) {
   if (parsed.operands.empty()) return usageError("--build needs at least one picture");
-  if (parsed.operands.size() > slotCount) return usageError("a skin has 14 slots, not " + std::to_string(parsed.operands.size()));
+  const std::size_t given = parsed.operands.size();
+  if (given > slotCount)
+    return usageError("a skin has " + std::to_string(slotCount) + " slots, not " + std::to_string(given));
   if (parsed.output.empty()) return usageError("--build needs an output name");
   CommandLine build = inMode(RunMode::build);
   build.output = parsed.output;

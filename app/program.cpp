@@ -5,7 +5,6 @@
 #include "app/credits.h"
 #include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
-#include "platform/drops.h"
 #include "platform/fonts_labels.h"
 #include "platform/image_writer.h"
 #include "platform/keyboard.h"
@@ -25,11 +24,20 @@ constexpr int mainWindowWidth = 545;
 constexpr int mainWindowHeight = 79;
 
 void registerPictureCodecs() {
-  platform::registerPngReader();
-  platform::registerTgaReader();
-  platform::registerJpegReader();
-  platform::registerGifReader();
+  platform::registerPictureReaders();
   platform::registerPngWriter();
+}
+
+// The surface the strip's image belongs to, and the strip on it, black.
+void openStrip() {
+  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
+  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+}
+
+// The surface with its images, and every picture loaded for them.
+void releaseStrip() {
+  platform::releaseSurface();
+  platform::releasePictures();
 }
 
 }  // namespace
@@ -46,8 +54,7 @@ bool startProgram(std::string& whyNot) {
     whyNot = "cannot start: the main window cannot be created.";
     return false;
   }
-  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
-  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  openStrip();
   return true;
 }
 
@@ -66,20 +73,15 @@ void runFrame() {
 void startWithoutWindow() {
   registerPictureCodecs();
   // No window holds this number, so the surface is only the strip's owner and never painted.
-  platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
-  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  openStrip();
 }
 
-void stopWithoutWindow() {
-  platform::releaseSurface();
-  platform::releasePictures();
-}
+void stopWithoutWindow() { releaseStrip(); }
 
 void stopProgram() {
   showCredits();
   platform::releaseKeyboard();
-  platform::releaseSurface();
-  platform::releasePictures();
+  releaseStrip();
   platform::releaseWindows();
   platform::releaseFonts();
   platform::shutDown();

@@ -33,10 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: import-bench FILE...\n");
     return 2;
   }
-  platform::registerPngReader();
-  platform::registerTgaReader();
-  platform::registerJpegReader();
-  platform::registerGifReader();
+  platform::registerPictureReaders();
   std::printf("idle: %.1f MiB\n", currentMiB());
   int failures = 0;
   for (int i = 1; i < argc; ++i) {

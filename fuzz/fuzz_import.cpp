@@ -1,6 +1,6 @@
-// The import's whole load, resize and sample path, as the program runs it on the file a user
-// picked: the bitmap reader for "BM", else the readers in their start-up order. Pictures declared
-// too large to decode here stop after the load, which reads their header.
+// Runs each input through the import's whole load, resize and sample path, with the readers the
+// program registers: a load must give a slot of real colours, a refusal a reason for the user.
+// Pictures declared too large to decode here stop after the load, which reads their header.
 #include <cstdint>
 #include <string>
 
@@ -10,10 +10,7 @@
 #include "strip/import.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::registerPngReader();
-  platform::registerTgaReader();
-  platform::registerJpegReader();
-  platform::registerGifReader();
+  platform::registerPictureReaders();
   return 0;
 }
 

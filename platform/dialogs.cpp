@@ -125,7 +125,6 @@ DialogResult resultFor(const DialogRequest& request, const QString& chosen) {
   return {outcome, QFile::encodeName(path).toStdString()};
 }
 
-// Plain text: a file name is never markup.
 // Qt's message box widens itself up to the screen for a line it cannot break, and cuts a path
 // longer than that. So every line is broken beforehand where a line may break (a space, after a
 // '/'), else anywhere, to at most the width the box prefers: half the screen, 500 pixels at most.
@@ -148,6 +147,7 @@ QString wrappedToFit(const QString& text, const QFont& font, int width) {
   return lines.join('\n');
 }
 
+// Plain text: a file name is never markup.
 void showPlainMessage(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);

@@ -16,10 +16,8 @@
 namespace platform {
 namespace {
 
-DrawingPass& pass() { return drawingPass(); }
-
 RgbColor sampleImagePixel(int x, int y) {
-  const QImage& image = *pass().image;
+  const QImage& image = *drawingPass().image;
   return image.rect().contains(x, y) ? pixelAsRgb(image, x, y) : noColour;
 }
 
@@ -30,7 +28,7 @@ void fillRows(QImage& image, int left, int right, int top, int bottom, RgbColor 
 
 // A target that does not exist leaves no pass open.
 void beginImagePass(QImage* image) {
-  pass() = image ? DrawingPass{.image = image, .sample = sampleImagePixel} : DrawingPass{};
+  drawingPass() = image ? DrawingPass{.image = image, .sample = sampleImagePixel} : DrawingPass{};
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ void beginSurfaceDrawing() { beginImagePass(surfaceBuffer()); }
 void beginImageDrawing(int imageNumber) { beginImagePass(surfaceImage(imageNumber)); }
 
 void drawText(int x, int y, const std::string& text) {
-  QImage* image = pass().image;
+  QImage* image = drawingPass().image;
   if (!image) return;
   const QString line = QString::fromStdString(text);
   const QFont font = frameTextFont();
@@ -51,13 +49,13 @@ void drawText(int x, int y, const std::string& text) {
   painter.drawText(x, y + metrics.ascent(), line);
 }
 
-void setOutlined() { pass().outlined = true; }
+void setOutlined() { drawingPass().outlined = true; }
 
 void drawBox(int x, int y, int width, int height, RgbColor rgb) {
-  QImage* image = pass().image;
+  QImage* image = drawingPass().image;
   if (!image || width <= 0 || height <= 0) return;
   const int right = x + width - 1, bottom = y + height - 1;
-  if (!pass().outlined) return fillRows(*image, x, right, y, bottom, rgb);
+  if (!drawingPass().outlined) return fillRows(*image, x, right, y, bottom, rgb);
   fillRows(*image, x, right, y, y, rgb);
   fillRows(*image, x, right, bottom, bottom, rgb);
   fillRows(*image, x, x, y, bottom, rgb);
@@ -65,7 +63,7 @@ void drawBox(int x, int y, int width, int height, RgbColor rgb) {
 }
 
 void plotPixel(int x, int y, RgbColor rgb) {
-  QImage* image = pass().image;
+  QImage* image = drawingPass().image;
   if (image && image->rect().contains(x, y)) setPixel(*image, x, y, rgb);
 }
 

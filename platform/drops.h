@@ -1,14 +1,12 @@
 // Files dropped on the main window: each drop of local files is kept until the frame loop takes
-// it, and queues one event, so drops are taken in the event poll like every other window event.
+// it, and queues one event (eventDrop), so drops are taken in the event poll like every other
+// window event.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace platform {
-
-// The event code of a drop, shared with the system message it stands for (WM_DROPFILES).
-constexpr int eventDrop = 563;
 
 struct DroppedFiles {
   int x = 0;  // where the drop happened, in pixels of the 545 x 79 frame

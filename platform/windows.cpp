@@ -21,7 +21,6 @@
 #include <memory>
 #include <thread>
 
-#include "platform/drops.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"

@@ -8,14 +8,15 @@
 
 namespace platform {
 
-// Event codes. 0 and 16 are the ones the program acts on; the others share their numbers with the
-// system messages they stand for.
+// Event codes, each numbered as the system message it stands for. The program acts on a close and a
+// drop; a drop's files are taken from drops.h.
 constexpr int eventNone = 0;
 constexpr int eventMove = 3;
 constexpr int eventSize = 5;
 constexpr int eventActivate = 6;
 constexpr int eventRepaint = 15;
 constexpr int eventClose = 16;
+constexpr int eventDrop = 563;
 
 enum class WindowStyle {
   captioned,   // title bar, system menu, close and minimise buttons, fixed size

@@ -30,7 +30,7 @@ void openFirstSkin(std::vector<std::string>& paths) {
 
 void reportLeftOver(std::size_t count) {
   const std::string files = count == 1 ? "1 file was" : std::to_string(count) + " files were";
-  platform::showMessage("Open picture", files + " left out: the strip has no slot after the last one.");
+  platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
 }
 
 }  // namespace

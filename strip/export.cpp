@@ -2,7 +2,6 @@
 // a message when the file cannot be written. The strip itself is only read.
 #include "strip/export.h"
 
-#include "platform/codecs/png_writer.h"
 #include "platform/dialogs.h"
 #include "platform/image_writer.h"
 #include "strip/skin.h"

@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr char dialogTitle[] = "Open picture";
 // One constant: the open dialog offers exactly the formats the readers take.
 constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
-  platform::showMessage(dialogTitle, "Could not load \"" + path + "\".\n" + why);
+  platform::showMessage(openPictureTitle, "Could not load \"" + path + "\".\n" + why);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ bool importPictureFileIntoSlot(const std::string& path, int slot) {
 }
 
 void importPictureIntoSlot() {
-  const platform::DialogResult choice = platform::showOpenDialog(dialogTitle, "", pictureFilter, 0);
+  const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle, "", pictureFilter, 0);
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
   if (choice.outcome == platform::DialogOutcome::pathTooLong)
     return reportLoadFailure(choice.path, platform::describePictureError({platform::PictureError::pathTooLong}));

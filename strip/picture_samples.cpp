@@ -38,9 +38,6 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
 bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
   if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
-  SampleTable sampled{};
-  if (!sampleWorkingPicture(status, &sampled, 1, whyNot)) return false;
-  samples = sampled;
-  return true;
+  return sampleWorkingPicture(status, &samples, 1, whyNot);
 }
 

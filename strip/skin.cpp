@@ -30,8 +30,10 @@ bool isSkinSize(const platform::PictureStatus& status) {
   return status.width == stripWidth && status.height == stripHeight;
 }
 
-// The folder, made when its parent exists; an error when it cannot be had.
-platform::SaveError ensureFolder(const std::filesystem::path& folder) {
+// The folder, made when its parent exists; an error when it cannot be had. Trailing separators, as
+// shell completion types them, go first: the parent of "out/" would be "out" itself.
+platform::SaveError ensureFolder(std::filesystem::path folder) {
+  while (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
   std::error_code error;
   if (std::filesystem::is_directory(folder, error)) return platform::SaveError::none;
   if (!std::filesystem::is_directory(folder.parent_path().empty() ? "." : folder.parent_path(), error))

@@ -292,10 +292,7 @@ std::vector<Case> otherCases() {
 class BadInputs : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    platform::registerPngReader();
-    platform::registerTgaReader();
-    platform::registerJpegReader();
-    platform::registerGifReader();
+    platform::registerPictureReaders();
   }
   void TearDown() override { platform::releasePictures(); }
 

@@ -149,6 +149,13 @@ void addPictureReader(const PictureReader& reader) {
   store().readers.push_back(reader);
 }
 
+void registerPictureReaders() {
+  registerPngReader();
+  registerTgaReader();
+  registerJpegReader();
+  registerGifReader();
+}
+
 PictureStatus loadPicture(int number, const std::string& path) {
   freePicture(number);
   auto file = std::make_unique<PictureFile>();

@@ -54,6 +54,7 @@ void registerPngReader();
 void registerTgaReader();
 void registerJpegReader();
 void registerGifReader();
+void registerPictureReaders();  // all four, in the program's order: PNG, TGA, JPEG, GIF
 
 // Replaces any picture of that number. On failure the number holds no picture.
 PictureStatus loadPicture(int number, const std::string& path);

@@ -148,6 +148,20 @@ pngcheck -v slots/slot-06.png | grep -q "32 x 32 image, 24-bit RGB, non-interlac
 run rebuild 0 --build again slots/slot-*.png
 cmp -s "all$suffix" "again$suffix" || fail "split then build did not give the same bytes"
 
+# A folder typed with a trailing slash, as shell completion types it: one that exists, and new ones
+# under an existing folder.
+mkdir existing under
+while read -r folder; do
+  run "split-into-$folder" 0 --split "all$suffix" "$folder"
+  [ "$(cat out)" = "$folder" ] || fail "printed '$(cat out)'"
+  [ "$(ls "$folder" | tr '\n' ' ')" = "$(printf 'slot-%02d.png ' $(seq 1 14))" ] || fail "$folder holds: $(ls "$folder")"
+done <<'CASES'
+existing/
+new/
+under/new/
+under/two-slashes//
+CASES
+
 run split-not-a-skin 1 --split big.png other
 [ -e other ] && fail "made the folder for a skin that did not load"
 run split-into-missing-parent 1 --split "all$suffix" gone/deeper
