@@ -121,8 +121,7 @@ bool openPicturePart(const PictureFile& whole, std::uint64_t offset, std::uint64
   if (!part.file) return false;
   stream.release();  // closePart frees it with the stream
   part.size = size;
-  part.headLength = std::fread(part.head, 1, sizeof part.head, part.file);
-  std::rewind(part.file);
+  readPictureHead(part);  // an unreadable part fails again in the reader that reads it
   return true;
 }
 
