@@ -46,7 +46,6 @@ class FileReader {
   std::FILE* file_;
   std::uint64_t fileOffset_;  // where the next read from the file starts
   std::uint64_t left_;        // bytes of the part not yet in the block
-  bool seekNeeded_ = true;    // others may have moved the file's position since the last read
   std::size_t capacity_;
   std::unique_ptr<std::uint8_t[]> block_;  // only the bytes read are used
   std::size_t start_ = 0, end_ = 0;

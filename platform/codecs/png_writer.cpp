@@ -123,11 +123,16 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-// A relative link is relative to the folder that holds it.
+// A relative link is relative to the folder that holds it. False with errno set when the link
+// cannot be read; readlink itself sets none for a destination that fills the whole buffer.
 bool readLinkDestination(std::string& path) {
   std::string destination(PATH_MAX, '\0');
   const ssize_t length = readlink(path.c_str(), destination.data(), destination.size());
-  if (length < 0 || static_cast<std::size_t>(length) == destination.size()) return false;
+  if (length < 0) return false;
+  if (static_cast<std::size_t>(length) == destination.size()) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   destination.resize(static_cast<std::size_t>(length));
   path = destination.starts_with('/') ? destination : folderOf(path) + destination;
   return true;
