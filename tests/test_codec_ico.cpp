@@ -1,7 +1,9 @@
 // The icon and cursor reader: which entry is taken, entries of every depth and PNG entries, a
-// cursor, and directories that lie about their entries.
+// cursor, directories that lie about their entries and directories longer than a read block. And
+// the block reader's part in that: two readers over one open file.
 #include <gtest/gtest.h>
 
+#include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_store.h"
 #include "support/codec_testing.h"
 
@@ -166,6 +168,88 @@ TEST(IconReader, DirectoriesThatLie) {
   // No entries: not an icon, so that a TGA file (which may start 00 00 02 00 00 00) still reaches
   // the TGA reader.
   EXPECT_FALSE(testing_support::recognised(iconReader, iconFile({})));
+}
+
+// The directory is read with one block reader and each entry's start with another, over the same
+// open file: a directory of more than 16384 entries fills the directory's block more than once.
+TEST(IconReader, DirectoriesLongerThanAReadBlock) {
+  struct Case {
+    std::size_t entries;
+    std::size_t chosen;  // the one 32 x 32 entry; every other is 16 x 16
+  };
+  constexpr std::size_t perBlock = platform::FileReader::blockSize / 16;
+  const Case cases[] = {
+      {.entries = perBlock, .chosen = perBlock - 1},
+      {.entries = perBlock + 1, .chosen = perBlock},
+      {.entries = perBlock + 16, .chosen = perBlock + 15},
+      {.entries = 65535, .chosen = 3 * perBlock + 7},
+  };
+  const Bytes small = bitmapEntry(16, 16, 24), wanted = bitmapEntry(32, 32, 24);
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.entries);
+    Bytes file(6 + 16 * testCase.entries, 0);
+    putLittleEndian(file, 2, 1, 2);
+    putLittleEndian(file, 4, static_cast<std::uint32_t>(testCase.entries), 2);
+    const std::size_t smallAt = file.size(), wantedAt = smallAt + small.size();
+    for (std::size_t i = 0; i < testCase.entries; ++i) {
+      const bool isWanted = i == testCase.chosen;
+      const std::size_t record = 6 + 16 * i;
+      file[record] = file[record + 1] = isWanted ? 32 : 16;
+      putLittleEndian(file, record + 8, static_cast<std::uint32_t>(isWanted ? wanted.size() : small.size()), 4);
+      putLittleEndian(file, record + 12, static_cast<std::uint32_t>(isWanted ? wantedAt : smallAt), 4);
+    }
+    file.insert(file.end(), small.begin(), small.end());
+    file.insert(file.end(), wanted.begin(), wanted.end());
+    Decoded out;
+    decodeBytes(iconReader, file, out);
+    ASSERT_TRUE(out.status.ok()) << int(out.header.error) << ", " << int(out.status.error);
+    ASSERT_EQ(out.sink.width, 32);
+    ASSERT_EQ(out.sink.height, 32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) ASSERT_EQ(out.sink.pixel(x, y), colourAt(32, x, y)) << x << ", " << y;
+  }
+}
+
+// Each reader reads from its own place in the file, whatever the other read last: reads taken in
+// turn, each reader crossing its block's end more than once.
+TEST(FileReader, TwoReadersOverOneFileEachReadTheirOwnBytes) {
+  constexpr std::size_t blockSize = platform::FileReader::blockSize;
+  Bytes bytes(3 * blockSize + 1000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
+  testing_support::OpenedFile file(bytes);
+  ASSERT_EQ(file.error, PictureError::none);
+  struct Turn {
+    std::uint64_t start;
+    std::size_t chunk;  // read at a time
+    std::uint64_t skipEvery = 0;  // a chunk skipped after every that many read, 0 for none
+  };
+  const Turn turns[] = {{.start = 0, .chunk = 4096}, {.start = blockSize / 2 + 3, .chunk = 1500, .skipEvery = 7}};
+  platform::FileReader first(file.picture, turns[0].start, bytes.size());
+  platform::FileReader second(file.picture, turns[1].start, bytes.size());
+  platform::FileReader* readers[] = {&first, &second};
+  std::uint64_t at[] = {turns[0].start, turns[1].start};
+  std::uint64_t chunksRead[] = {0, 0};
+  Bytes out;
+  for (bool going = true; going;) {
+    going = false;
+    for (int r = 0; r < 2; ++r) {
+      if (at[r] >= bytes.size()) continue;
+      going = true;
+      const Turn& turn = turns[r];
+      const std::size_t expected = static_cast<std::size_t>(std::min<std::uint64_t>(turn.chunk, bytes.size() - at[r]));
+      if (turn.skipEvery != 0 && ++chunksRead[r] % turn.skipEvery == 0) {
+        ASSERT_TRUE(readers[r]->skip(expected));
+      } else {
+        out.assign(turn.chunk, 0);
+        ASSERT_EQ(readers[r]->readUpTo(out.data(), turn.chunk), expected) << "reader " << r << " at " << at[r];
+        ASSERT_TRUE(std::equal(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(expected), bytes.begin() + static_cast<std::ptrdiff_t>(at[r])))
+            << "reader " << r << " at " << at[r];
+      }
+      at[r] += expected;
+      ASSERT_EQ(readers[r]->position(), at[r] - turn.start);
+    }
+  }
+  for (platform::FileReader* reader : readers) EXPECT_EQ(reader->ensure(1), 0u);
 }
 
 }  // namespace

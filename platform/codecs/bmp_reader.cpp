@@ -47,12 +47,6 @@ struct BitmapStart {
   bool inIcon = false;
 };
 
-std::uint32_t readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
-
-std::uint32_t readU32(const std::uint8_t* bytes) {
-  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
-}
-
 std::int64_t readS32(const std::uint8_t* bytes) { return static_cast<std::int32_t>(readU32(bytes)); }
 
 Channel channelOf(std::uint32_t mask) {
@@ -399,9 +393,9 @@ PictureStatus decodeBitmapAt(PictureFile& file, const BitmapStart& start, Pictur
   BitmapLayout layout;
   PictureStatus status = parseLayout(file, start, layout);
   if (!status.ok()) return status;
+  if (!sink.begin(layout.width, layout.height)) return {sink.refusal(), layout.width, layout.height};
   const PaletteColours palette = readPalette(file, layout);
   const PixelColours colours(layout, palette);
-  if (!sink.begin(layout.width, layout.height)) return {sink.refusal(), layout.width, layout.height};
   FileReader reader(file, layout.dataOffset, file.size);
   if (layout.coding == Coding::runLength8 || layout.coding == Coding::runLength4)
     RunLengthDecoder(reader, layout, colours, sink).decode();

@@ -54,19 +54,19 @@ bool FileReader::skip(std::uint64_t count) {
   fileOffset_ += skipped;
   left_ -= skipped;
   position_ += skipped;
-  seekNeeded_ = true;
   return skipped == count;
 }
 
+// Every refill seeks: other readers of the same file (the icon reader reads its directory with
+// one and each entry's start with another) move the stream's position between two refills.
 void FileReader::refill() {
   std::memmove(block_.get(), block_.get() + start_, end_ - start_);
   end_ -= start_;
   start_ = 0;
-  if (seekNeeded_ && fseeko(file_, static_cast<off_t>(fileOffset_), SEEK_SET) != 0) {
+  if (fseeko(file_, static_cast<off_t>(fileOffset_), SEEK_SET) != 0) {
     left_ = 0;
     return;
   }
-  seekNeeded_ = false;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(capacity_ - end_, left_));
   const std::size_t got = std::fread(block_.get() + end_, 1, wanted, file_);
   end_ += got;
@@ -121,8 +121,7 @@ bool openPicturePart(const PictureFile& whole, std::uint64_t offset, std::uint64
   if (!part.file) return false;
   stream.release();  // closePart frees it with the stream
   part.size = size;
-  part.headLength = std::fread(part.head, 1, sizeof part.head, part.file);
-  std::rewind(part.file);
+  readPictureHead(part);  // an unreadable part fails again in the reader that reads it
   return true;
 }
 

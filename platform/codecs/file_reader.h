@@ -1,6 +1,7 @@
 // The bounded, buffered block reader the picture readers share: part of a picture file, read in
-// large blocks, every read checked against the bytes left in that part. And a part of a picture
-// file opened as a picture file of its own, for a reader that reads whole files (an icon's PNG).
+// large blocks, every read checked against the bytes left in that part; and the little-endian
+// values the bitmap, icon and TGA headers hold. And a part of a picture file opened as a picture
+// file of its own, for a reader that reads whole files (an icon's PNG).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,12 @@
 #include "platform/codecs/picture_file.h"
 
 namespace platform {
+
+inline std::uint32_t readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
+
+inline std::uint32_t readU32(const std::uint8_t* bytes) {
+  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
+}
 
 class FileReader {
  public:
@@ -39,7 +46,6 @@ class FileReader {
   std::FILE* file_;
   std::uint64_t fileOffset_;  // where the next read from the file starts
   std::uint64_t left_;        // bytes of the part not yet in the block
-  bool seekNeeded_ = true;    // others may have moved the file's position since the last read
   std::size_t capacity_;
   std::unique_ptr<std::uint8_t[]> block_;  // only the bytes read are used
   std::size_t start_ = 0, end_ = 0;

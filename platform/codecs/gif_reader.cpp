@@ -7,12 +7,12 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/pixel_conversion.h"
 
 namespace platform {
 namespace {
@@ -78,8 +78,8 @@ PictureStatus openFirstFrame(const GifSession& session) {
 }
 
 // The frame's own colours, else the file's; entries past the table, or with no table, are black.
-std::array<std::uint8_t, 256 * 3> frameColours(const GifFileType* gif) {
-  std::array<std::uint8_t, 256 * 3> colours{};
+PaletteColours frameColours(const GifFileType* gif) {
+  PaletteColours colours{};
   const ColorMapObject* table = gif->Image.ColorMap ? gif->Image.ColorMap : gif->SColorMap;
   if (!table || !table->Colors) return colours;
   const int count = std::clamp(table->ColorCount, 0, 256);
@@ -114,11 +114,7 @@ void decodeFrameRows(GifFileType* gif, int pictureWidth, PictureSink& sink) {
   std::vector<std::uint8_t> row(static_cast<std::size_t>(pictureWidth) * 3, 0);
   for (int y : storedRowOrder(frame)) {
     if (DGifGetLine(gif, indexes.data(), frame.Width) != GIF_OK) return;
-    std::uint8_t* out = &row[3 * static_cast<std::size_t>(frame.Left)];
-    for (GifPixelType index : indexes) {
-      std::memcpy(out, &colours[3 * index], 3);
-      out += 3;
-    }
+    expandIndexes(indexes.data(), colours.data(), &row[3 * static_cast<std::size_t>(frame.Left)], frame.Width);
     sink.putRow(frame.Top + y, row.data());
   }
 }

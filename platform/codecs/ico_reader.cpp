@@ -27,12 +27,6 @@ struct IconEntry {
   std::uint64_t area() const { return width * height; }
 };
 
-std::uint32_t readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
-
-std::uint32_t readU32(const std::uint8_t* bytes) {
-  return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
-}
-
 std::uint32_t readBigU32(const std::uint8_t* bytes) {
   return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }

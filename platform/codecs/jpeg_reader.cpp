@@ -1,10 +1,11 @@
 // The JPEG reader: libjpeg-turbo through the IJG API, fed from the picture library's block
 // reader, decoding at the smallest DCT scale that still gives every target pixel 8 x 8 decoded
-// pixels. Rows go straight to the sink; rows for which the file held no data stay black (libjpeg
-// would pad them grey), and a row is delivered only when every component of it was decoded.
-// Multi-scan files are walked marker by marker first (jpeg_scans.cpp), to count their scans, find
-// where they are cut and what their coefficients would cost. libjpeg reports errors by longjmp,
-// caught only in runGuarded.
+// pixels. Rows go straight to the sink (CMYK turned into RGB here); rows for which the file held
+// no data stay black (libjpeg would pad them grey), and a row is delivered only when every
+// component of it was decoded. A multi-scan file's coefficients are bounded from its frame header,
+// then its markers are walked (jpeg_scans.cpp): to count its scans, find where a segment cut short
+// ends the usable part and which components have a first DC scan, and pass over the AC scans a
+// reduced decode does not use. libjpeg reports errors by longjmp, caught only in runGuarded.
 // Refusals: badHeader (damaged or cut short before the pixel data, a later scan's tables
 // damaged), noPixelData (a whole header, then no scan data), unsupportedJpeg (12-bit, lossless,
 // hierarchical or an unknown colour space), emptyPicture, tooLarge, tooLargeToLoad, tooManyScans,
@@ -72,7 +73,7 @@ void stayQuiet(j_common_ptr) {}
 // scan header has the components not yet named in it null (libjpeg clears them first).
 void markDataEnd(JpegDecoding& decoding) {
   const jpeg_decompress_struct& info = decoding.info;
-  if (info.progressive_mode && (info.Ss != 0 || info.Ah != 0)) return;  // not a first DC scan
+  if (!isFirstDcScan(info.progressive_mode, info.Ss, info.Ah)) return;
   for (int i = 0; i < info.comps_in_scan; ++i) {
     if (!info.cur_comp_info[i]) continue;
     JDIMENSION& rows = decoding.dcRows[info.cur_comp_info[i]->component_index];
@@ -254,9 +255,11 @@ PictureStatus declaredStatus(const jpeg_decompress_struct& info) {
   if (!hasKnownColours(info)) return {PictureError::unsupportedJpeg};
   if (!isHeldWhole(info)) return checkPictureSize(info.image_width, info.image_height);
   PictureStatus status = checkHeldPictureSize(info.image_width, info.image_height);
-  if (status.ok() && coefficientBytes(info) > maxDecodeBytes) {
+  if (!status.ok()) return status;
+  const std::uint64_t bytes = coefficientBytes(info);
+  if (bytes > maxDecodeBytes) {
     status.error = PictureError::tooLargeToLoad;
-    status.bytesNeeded = coefficientBytes(info);
+    status.bytesNeeded = bytes;
   }
   return status;
 }
@@ -384,14 +387,15 @@ void deliverRow(JpegDecoding& decoding, JDIMENSION y, const JSAMPLE* row) {
   decoding.sink->putRow(static_cast<int>(y), row);
 }
 
-// Stops at the first row the file held no data for: libjpeg would go on with grey.
+// Stops at the first row the file held no data for: libjpeg would go on with grey. Only reading
+// scanlines can move that row (a single-scan file's data is read as its rows are).
 void readRowsStep(JpegDecoding& decoding) {
   jpeg_decompress_struct& info = decoding.info;
-  while (info.output_scanline < firstRowWithoutData(decoding)) {
-    JDIMENSION first = info.output_scanline;
-    JDIMENSION count = jpeg_read_scanlines(&info, decoding.rows, static_cast<JDIMENSION>(info.rec_outbuf_height));
-    for (JDIMENSION i = 0; i < count && first + i < firstRowWithoutData(decoding); ++i)
-      deliverRow(decoding, first + i, decoding.rows[i]);
+  for (JDIMENSION end = firstRowWithoutData(decoding); info.output_scanline < end;) {
+    const JDIMENSION first = info.output_scanline;
+    const JDIMENSION count = jpeg_read_scanlines(&info, decoding.rows, static_cast<JDIMENSION>(info.rec_outbuf_height));
+    end = firstRowWithoutData(decoding);
+    for (JDIMENSION i = 0; i < count && first + i < end; ++i) deliverRow(decoding, first + i, decoding.rows[i]);
   }
 }
 
@@ -400,9 +404,11 @@ PictureStatus startFailure(const JpegDecoding& decoding) {
   return {PictureError::badHeader};  // a later scan's header or tables are damaged
 }
 
-// The AC scans that the decode at the chosen size does not use are passed over.
+// The AC scans that the decode at the chosen size does not use are passed over. Without them
+// libjpeg's block smoothing, which estimates the AC coefficients it did not read, is turned off.
 void passOverUnusedScans(JpegSession& session) {
   skipUnusedScans(session.decoding.info, session.layout, session.skipped);
+  if (!session.skipped.empty()) session.decoding.info.do_block_smoothing = FALSE;
   session.decoding.skipped = session.skipped.data();
   session.decoding.skippedCount = session.skipped.size();
 }

@@ -83,11 +83,13 @@ ScanHeader readScanHeader(MarkerWalk& walk) {
 
 // A progressive AC scan starts past coefficient 0 and has one component. A sequential scan holds
 // all of its components' coefficients, whatever its header says of them (libjpeg ignores that).
-void addScan(const ScanHeader& scan, bool progressive, std::uint64_t markerAt, ScanLayout& layout) {
-  if (progressive && scan.spectralStart > 0 && scan.componentIds.size() == 1)
-    layout.acScans.push_back({{markerAt, layout.usableLength}, scan.componentIds[0]});
-  if (!progressive || (scan.spectralStart == 0 && scan.successiveHigh == 0))
+// True for an AC scan, whose end the walk has yet to find.
+bool addScan(const ScanHeader& scan, bool progressive, std::uint64_t markerAt, ScanLayout& layout) {
+  const bool isAcScan = progressive && scan.spectralStart > 0 && scan.componentIds.size() == 1;
+  if (isAcScan) layout.acScans.push_back({{markerAt, layout.usableLength}, scan.componentIds[0]});
+  if (isFirstDcScan(progressive, scan.spectralStart, scan.successiveHigh))
     layout.dcComponentIds.insert(layout.dcComponentIds.end(), scan.componentIds.begin(), scan.componentIds.end());
+  return isAcScan;
 }
 
 // A component decoded by the 1x1 IDCT (at 1/8, those at full sampling; libjpeg scales the others
@@ -123,19 +125,16 @@ ScanLayout walkScans(const PictureFile& file, bool progressive) {
     }
     if (marker == markerSos) {
       ++layout.scans;
-      const std::size_t acScansBefore = layout.acScans.size();
-      addScan(readScanHeader(walk), progressive, markerAt, layout);
-      inAcScan = layout.acScans.size() > acScansBefore;
+      inAcScan = addScan(readScanHeader(walk), progressive, markerAt, layout);
     }
     walk.moveTo(lengthAt + length);
   }
   return layout;
 }
 
-void skipUnusedScans(jpeg_decompress_struct& info, const ScanLayout& layout, std::vector<ByteRange>& skipped) {
+void skipUnusedScans(const jpeg_decompress_struct& info, const ScanLayout& layout, std::vector<ByteRange>& skipped) {
   for (const AcScan& scan : layout.acScans)
     if (usesDcOnly(info, scan.componentId)) skipped.push_back(scan.bytes);
-  if (!skipped.empty()) info.do_block_smoothing = FALSE;
 }
 
 }  // namespace platform

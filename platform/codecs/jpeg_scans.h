@@ -37,12 +37,17 @@ struct ScanLayout {
 
 inline bool isRestart(int marker) { return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7; }
 
+// A scan that brings the first bits of its components' DC coefficients: any sequential scan, and
+// a progressive one from coefficient 0 (Ss) with no earlier pass over its bits (Ah).
+inline bool isFirstDcScan(bool progressive, int spectralStart, int successiveHigh) {
+  return !progressive || (spectralStart == 0 && successiveHigh == 0);
+}
+
 // Walks the whole file from its first marker on; stops past maxScans scans.
 ScanLayout walkScans(const PictureFile& file, bool progressive);
 
 // Appends, in file order, the AC scans of the components that the decode at info's output size
-// reads only the DC coefficients of; with any, libjpeg's block smoothing, which estimates the AC
-// coefficients it did not read, is turned off.
-void skipUnusedScans(jpeg_decompress_struct& info, const ScanLayout& layout, std::vector<ByteRange>& skipped);
+// reads only the DC coefficients of.
+void skipUnusedScans(const jpeg_decompress_struct& info, const ScanLayout& layout, std::vector<ByteRange>& skipped);
 
 }  // namespace platform

@@ -13,8 +13,10 @@ namespace platform {
 constexpr int maxPictureSide = 65535;
 constexpr std::uint64_t maxPixels = 256u * 1000 * 1000;     // decoding more takes seconds
 constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held whole
-// What one decode may hold besides the picture held whole (a multi-scan JPEG's coefficients), so
-// that no import takes more than 300 MiB.
+// The working memory one decode may take of its own, apart from the sink's: today only a
+// multi-scan JPEG's coefficients, which libjpeg holds for the whole picture until its last scan.
+// With the scaler and libjpeg's other buffers an import's decode then stays under 300 MiB. A file
+// that would need more is refused (tooLargeToLoad) before its coefficients are allocated.
 constexpr std::uint64_t maxDecodeBytes = 256u << 20;
 
 // What a decode is for: the size the picture will be scaled to, so that a reader may deliver a

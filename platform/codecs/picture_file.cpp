@@ -57,10 +57,17 @@ static PictureError openRegularFile(const std::string& path, PictureFile& pictur
 PictureError openPictureFile(const std::string& path, PictureFile& picture) {
   if (path.empty()) return PictureError::fileMissing;
   if (PictureError error = openRegularFile(path, picture); error != PictureError::none) return error;
-  picture.headLength = std::fread(picture.head, 1, sizeof picture.head, picture.file);
-  if (std::ferror(picture.file)) return pictureErrorForErrno(errno);
-  std::rewind(picture.file);
+  if (!readPictureHead(picture)) return pictureErrorForErrno(errno);
   return PictureError::none;
+}
+
+bool readPictureHead(PictureFile& picture) {
+  picture.headLength = std::fread(picture.head, 1, sizeof picture.head, picture.file);
+  const bool read = !std::ferror(picture.file);
+  const int error = errno;
+  std::rewind(picture.file);  // which clears a read error too
+  errno = error;
+  return read;
 }
 
 }  // namespace platform

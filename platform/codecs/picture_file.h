@@ -27,4 +27,8 @@ struct PictureFile {
 // first bytes. fileMissing, accessDenied, notRegularFile, unreadable or outOfMemory when it cannot.
 PictureError openPictureFile(const std::string& path, PictureFile& picture);
 
+// Fills in the first bytes from the start of the open stream, then rewinds it. False when the
+// read failed, errno then saying why.
+bool readPictureHead(PictureFile& picture);
+
 }  // namespace platform

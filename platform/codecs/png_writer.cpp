@@ -123,11 +123,16 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
-// A relative link is relative to the folder that holds it.
+// A relative link is relative to the folder that holds it. False with errno set when the link
+// cannot be read; readlink itself sets none for a destination that fills the whole buffer.
 bool readLinkDestination(std::string& path) {
   std::string destination(PATH_MAX, '\0');
   const ssize_t length = readlink(path.c_str(), destination.data(), destination.size());
-  if (length < 0 || static_cast<std::size_t>(length) == destination.size()) return false;
+  if (length < 0) return false;
+  if (static_cast<std::size_t>(length) == destination.size()) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   destination.resize(static_cast<std::size_t>(length));
   path = destination.starts_with('/') ? destination : folderOf(path) + destination;
   return true;
@@ -193,7 +198,7 @@ bool nameTemporary(const std::string& folder, Temporary& temporary) {
 
 SaveError createTemporary(const std::string& folder, Temporary& temporary) {
   if (createUnnamed(folder, temporary) || nameTemporary(folder, temporary)) return SaveError::none;
-  return errno == EEXIST ? SaveError::writeFailed : saveErrorForErrno(errno);  // a hundred names taken
+  return saveErrorForErrno(errno);  // EEXIST, a hundred names taken, is writeFailed
 }
 
 // The group only where the user belongs to it, the owner only as root; the bits after the owner,
@@ -227,10 +232,10 @@ SaveError closeTemporary(Temporary& temporary) {
   return close(fd) == 0 ? SaveError::none : saveErrorForErrno(errno);
 }
 
-// Writes the temporary file, names it if it has no name yet, and renames it over the destination.
-SaveError writeAndReplace(const Destination& destination, Temporary& temporary, const std::uint8_t* rgb, int width,
-                          int height) {
-  const std::string folder = folderOf(destination.path);
+// Writes the temporary file, names it if it has no name yet, and renames it over the destination
+// in `folder`.
+SaveError writeAndReplace(const Destination& destination, const std::string& folder, Temporary& temporary,
+                          const std::uint8_t* rgb, int width, int height) {
   keepOwnershipAndMode(temporary.fd, destination);
   SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
   if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = saveErrorForErrno(errno);
@@ -247,10 +252,12 @@ SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int wid
   Destination destination;
   SaveError error = findDestination(path, destination);
   if (error == SaveError::none) error = checkReplaceable(destination);
-  Temporary temporary;
-  if (error == SaveError::none) error = createTemporary(folderOf(destination.path), temporary);
   if (error != SaveError::none) return error;
-  error = writeAndReplace(destination, temporary, rgb, width, height);
+  const std::string folder = folderOf(destination.path);
+  Temporary temporary;
+  error = createTemporary(folder, temporary);
+  if (error != SaveError::none) return error;
+  error = writeAndReplace(destination, folder, temporary, rgb, width, height);
   if (temporary.fd >= 0) closeTemporary(temporary);
   if (error != SaveError::none && !temporary.name.empty()) unlink(temporary.name.c_str());
   return error;

@@ -25,8 +25,6 @@ struct TgaHeader {
   std::uint64_t dataOffset = 0;  // past the ID field and any colour map
 };
 
-int readU16(const std::uint8_t* bytes) { return bytes[0] | bytes[1] << 8; }
-
 bool isTrueColour(int imageType) { return imageType == 2 || imageType == 10; }
 
 bool isColourMappedOrGrey(int imageType) {
