@@ -15,15 +15,15 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DVANTREL_FUZZ=ON -DVAN
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -fno-omit-frame-pointer" >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz-}"
 
-# The conformance pictures of each format, when they are beside the project.
+# The conformance pictures of each format that has them, when they are beside the project.
 testdata=../shared/testdata
-declare -A conformance=([png]=pngsuite [tga]=tga [jpeg]=jpeg [bmp]=bmpsuite [icon]=none [gif]=none [import]=.)
+declare -A conformance=([png]=pngsuite [tga]=tga [jpeg]=jpeg [bmp]=bmpsuite [import]=.)
 
 seedFolders() {
   local target=$1 folder
   local folders=(fuzz/seeds/"$target" fuzz/regressions/"$target")
   [ "$target" = import ] && folders=(fuzz/seeds/* fuzz/regressions/*)
-  folders+=("$testdata/${conformance[$target]}")
+  [ -n "${conformance[$target]:-}" ] && folders+=("$testdata/${conformance[$target]}")
   for folder in "${folders[@]}"; do [ -d "$folder" ] && echo "$folder"; done
   return 0
 }

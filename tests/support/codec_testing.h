@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -40,30 +39,23 @@ inline Bytes readFileBytes(const std::filesystem::path& path) {
 // A file in a fresh temporary folder, removed with the object.
 class TempFile {
  public:
-  explicit TempFile(const Bytes& bytes, const std::string& name = "picture") {
-    char pattern[] = "/tmp/vantrel-test-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    path_ = folder_ / name;
+  explicit TempFile(const Bytes& bytes, const std::string& name = "picture") : path_(folder_ / name) {
     writeFile(path_, bytes);
   }
-  ~TempFile() { std::filesystem::remove_all(folder_); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
   std::string path() const { return path_.string(); }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
   std::filesystem::path path_;
 };
 
 // Keeps every row in a zero-filled buffer, and counts the rows delivered.
 class CollectingSink : public platform::PictureSink {
  public:
-  int width = 0, height = 0, rowsDelivered = 0, beginCalls = 0;
+  int width = 0, height = 0, rowsDelivered = 0;
   Bytes rgb;
   std::vector<int> rowOrder;  // the y of every row, in the order delivered
   bool begin(int w, int h) override {
-    ++beginCalls;
     width = w;
     height = h;
     rgb.assign(static_cast<std::size_t>(w) * h * 3, 0);
@@ -195,7 +187,7 @@ inline std::vector<TestdataEntry> readTestdataIndex() {
 
 // How encodeTga lays out a picture.
 struct TgaLayout {
-  int bitsPerPixel = 24;   // 16 (5-5-5), 24 or 32
+  int bitsPerPixel = 24;   // 15 or 16 (both 5-5-5, as writers label it either way), 24 or 32
   bool runLength = false;  // type 10: runs of equal pixels, packets crossing rows
   bool originIsTop = true;
   bool originIsRight = false;
@@ -244,6 +236,7 @@ inline void appendTgaPackets(const std::vector<Bytes>& stream, Bytes& out) {
 // A true-colour TGA file of the picture: pixels as RgbColor, top row first.
 inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& pixels,
                        const TgaLayout& layout = {}) {
+  const int storedBits = layout.bitsPerPixel == 15 ? 16 : layout.bitsPerPixel;
   Bytes out(18, 0);
   out[0] = static_cast<std::uint8_t>(layout.id.size());
   out[1] = layout.colourMapEntries > 0 ? 1 : 0;
@@ -265,8 +258,7 @@ inline Bytes encodeTga(int width, int height, const std::vector<std::uint32_t>& 
     for (int column = 0; column < width; ++column) {
       const int x = layout.originIsRight ? width - 1 - column : column;
       const int y = layout.originIsTop ? row : height - 1 - row;
-      stream.push_back(
-          encodeTgaPixel(pixels[static_cast<std::size_t>(y) * width + x], layout.bitsPerPixel));
+      stream.push_back(encodeTgaPixel(pixels[static_cast<std::size_t>(y) * width + x], storedBits));
     }
   if (layout.runLength) {
     appendTgaPackets(stream, out);
@@ -487,14 +479,6 @@ inline Bytes withLastScanRepeated(const Bytes& file, int copies) {
   return out;
 }
 
-// The end of the first scan header: everything a decoder needs before the pixel data.
-inline std::size_t scanDataAt(const Bytes& file) {
-  for (std::size_t at = 2; at + 3 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] == 0xDA) return at + 2 + (file[at + 2] << 8 | file[at + 3]);
-  ADD_FAILURE() << "no scan";
-  return 0;
-}
-
 // Where the n-th scan's data starts and ends (n from 1): from its header's end to the next marker
 // that is no restart.
 inline std::pair<std::size_t, std::size_t> scanData(const Bytes& file, int n) {
@@ -507,6 +491,9 @@ inline std::pair<std::size_t, std::size_t> scanData(const Bytes& file, int n) {
   ADD_FAILURE() << "too few scans";
   return {0, 0};
 }
+
+// The end of the first scan header: everything a decoder needs before the pixel data.
+inline std::size_t scanDataAt(const Bytes& file) { return scanData(file, 1).first; }
 
 // The offset of the frame header's precision byte, in a baseline or progressive file.
 inline std::size_t frameHeaderAt(const Bytes& file) {

@@ -18,7 +18,7 @@ namespace testing_support {
 class TempFolder {
  public:
   TempFolder() {
-    char pattern[] = "/tmp/vantrel-save-test-XXXXXX";
+    char pattern[] = "/tmp/vantrel-test-XXXXXX";
     path_ = mkdtemp(pattern);
   }
   ~TempFolder() {

@@ -20,9 +20,6 @@ constexpr gid_t secondGroup = 64991;  // the unprivileged user belongs to it as 
 
 inline bool runningAsRoot() { return geteuid() == 0; }
 
-// The user the body runs as: the unprivileged one as root, else the test's own.
-inline uid_t bodyUser() { return runningAsRoot() ? unprivilegedUser : geteuid(); }
-
 // Gives the unprivileged user a folder (and what it holds) as its owner would have it.
 inline void handToUnprivileged(const std::filesystem::path& path) {
   if (!runningAsRoot()) return;

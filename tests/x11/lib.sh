@@ -1,6 +1,6 @@
 # Shared by the real-X tests: a private Xvfb with openbox, torn down when the test exits, and
-# small helpers to find the program's window, answer its dialogs, close it and read pixels off the
-# screen.
+# small helpers to find the program's window, activate it, answer its dialogs, close it, make
+# pictures for its slots and read pixels off the screen.
 # Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH]; ... (cleanup runs on exit)
 
 set -euo pipefail
@@ -22,8 +22,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Ends the test with the reason and the end of what the program wrote, which often tells why.
 fail() {
   echo "FAIL: $*" >&2
+  if [ -f "$work_dir/program.log" ]; then
+    if [ -s "$work_dir/program.log" ]; then
+      echo "The end of the program's output:" >&2
+      tail -n 20 "$work_dir/program.log" >&2
+    else
+      echo "The program wrote nothing." >&2
+    fi
+  fi
   exit 1
 }
 
@@ -70,11 +79,38 @@ set_font_dpi() {
 # Starts the program (with any arguments) in the background and waits for its main window, which
 # it activates; sets program_pid and window.
 start_program() {
+  launch_program "$@"
+  activate_window "$window"
+}
+
+# start_program without the activation, for a start that shows a box over the main window.
+launch_program() {
   "$@" >"$work_dir/program.log" 2>&1 &
   program_pid=$!
   window=$(wait_for_window "Vantrel ToolBar")
   sleep 0.5
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
+
+# Makes the window the active one and waits until it is, for 5 s at most, asking again every
+# second: on a cold start the window manager may not yet have taken the window on when it is first
+# asked, and keys sent then go nowhere.
+activate_window() {
+  local id=$1 active="" attempt
+  for attempt in $(seq 0 49); do
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ "$active" = "$id" ] && return 0
+    if [ $((attempt % 10)) = 0 ]; then xdotool windowactivate "$id" 2>/dev/null || true; fi
+    sleep 0.1
+  done
+  fail "the window '$(xdotool getwindowname "$id" 2>/dev/null || echo "$id")' did not become active;" \
+    "the active one is '$(xdotool getwindowname "$active" 2>/dev/null || echo "${active:-none}")'"
+}
+
+# Where the client area of the window (the program's main window when none is named) is on the
+# screen: sets client_x and client_y.
+read_client_position() {
+  client_x=$(window_info "${1:-$window}" "Absolute upper-left X")
+  client_y=$(window_info "${1:-$window}" "Absolute upper-left Y")
 }
 
 # Waits until a visible window with that exact title exists; prints its id.
@@ -143,7 +179,7 @@ open_picture() {
 
 # Alt+F4 on the main window, as a user closes it.
 close_main_window() {
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  activate_window "$window"
   xdotool key --window "$window" alt+F4
 }
 
@@ -171,4 +207,36 @@ pixel_of() {
 # Field of xwininfo for a window, e.g. "Absolute upper-left X".
 window_info() {
   xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
+}
+
+# The number of pixels in which two pictures differ; each may be a region, as FILE[WxH+X+Y].
+differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# "R,G,B" of a pixel inside a slot on the screen, with the strip 32 pixels below the client area's
+# top (read_client_position); the screenshot stays in $work_dir/screen.png.
+slot_colour() {
+  screenshot "$work_dir/screen.png"
+  pixel_of "$work_dir/screen.png" $((client_x + 32 * $1 + 10)) $((client_y + 32 + 10))
+}
+
+# Fails unless a region of the strip in the screenshot $work_dir/screen.png, SIZE (WxH) at X,Y of
+# the strip, equals that region of a skin file; WHAT names the region in the message.
+expect_strip_region() {
+  local skin=$1 size=$2 x=$3 y=$4 what=${5:-"the strip's $2+$3+$4"} differing
+  differing=$(differing_pixels "$work_dir/screen.png[$size+$((client_x + x))+$((client_y + 32 + y))]" "$skin[$size+$x+$y]")
+  [ "$differing" = 0 ] || fail "$differing pixels of $what differ from that part of $(basename "$skin")"
+}
+
+# Fourteen 32x32 pictures FOLDER/p0.png ... p13.png for a skin's slots, each of its own colour with
+# a bar of another colour at its own place; sets slot_pictures to their paths in slot order.
+make_slot_pictures() {
+  local i
+  slot_pictures=()
+  for i in $(seq 0 13); do
+    convert -size 32x32 "xc:rgb($((i * 18)),$((250 - i * 15)),$((i * 7 + 40)))" \
+      -fill "rgb($((255 - i * 9)),$((i * 11)),200)" -draw "rectangle $i,3 $((i + 12)),20" "$1/p$i.png"
+    slot_pictures+=("$1/p$i.png")
+  done
 }

@@ -29,7 +29,7 @@ colours_in() {
 
 # Alt+F4 on the active main window, as a user closes it.
 close_active() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  activate_window "$1"
   xdotool key alt+F4
 }
 
@@ -44,10 +44,8 @@ close_minimised() {
 check_credits() {
   local how=$1 shot="$work_dir/$1.png"
   start_program "$program"
-  local main main_x main_y
-  main=$window
-  main_x=$(window_info "$main" "Absolute upper-left X")
-  main_y=$(window_info "$main" "Absolute upper-left Y")
+  read_client_position
+  local main=$window
 
   "$how" "$main"
   local closed_at read_at ended_at credits place frame
@@ -85,7 +83,7 @@ check_credits() {
 
   # The main window, unless minimised, is still there behind it, unchanged: its cursor ring on slot 0.
   [ "$how" = close_minimised ] && return 0
-  [ "$(pixel_of "$shot" "$main_x" $((main_y + 40)))" = "0,255,0" ] ||
+  [ "$(pixel_of "$shot" "$client_x" $((client_y + 40)))" = "0,255,0" ] ||
     fail "$how: the main window is not visible during the pause"
 }
 

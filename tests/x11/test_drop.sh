@@ -18,21 +18,15 @@ convert -size 40x24 "xc:rgb(250,220,30)" "$work_dir/yellow.png"
 convert -size 8x8 "xc:rgb(90,60,240)" "$work_dir/violet.png"
 
 # Two skins, a different colour and some detail in every slot; the second has the slots reversed.
-in_order=()
+make_slot_pictures "$work_dir"
 reversed=()
-for i in $(seq 0 13); do
-  convert -size 32x32 "xc:rgb($((i * 18)),$((250 - i * 15)),$((i * 7 + 40)))" \
-    -fill "rgb($((255 - i * 9)),$((i * 11)),200)" -draw "rectangle $i,3 $((i + 12)),20" "$work_dir/p$i.png"
-  in_order+=("$work_dir/p$i.png")
-  reversed=("$work_dir/p$i.png" "${reversed[@]}")
-done
-"$program" --build "$work_dir/first" "${in_order[@]}" >/dev/null || fail "could not build the first skin"
+for picture in "${slot_pictures[@]}"; do reversed=("$picture" "${reversed[@]}"); done
+"$program" --build "$work_dir/first" "${slot_pictures[@]}" >/dev/null || fail "could not build the first skin"
 "$program" --build "$work_dir/second" "${reversed[@]}" >/dev/null || fail "could not build the second skin"
 
 start_x 1024x768x24
 start_program "$program" "$work_dir/first$suffix"
-client_x=$(window_info "$window" "Absolute upper-left X")
-client_y=$(window_info "$window" "Absolute upper-left Y")
+read_client_position
 
 # Drags the given files from a fresh drag source and lets go over point x,y of the program's
 # window; fails unless the source reports that the drop was taken. The source stays until the
@@ -79,11 +73,8 @@ settle() {
 # Fails unless the slot on the screen equals that slot of a skin file; with inset 1 only its 30x30
 # inside is compared, where the cursor ring is not.
 expect_slot_of_skin() {
-  local slot=$1 inset=$2 skin=$3 size=$((32 - 2 * $2)) differing
-  local x=$((slot * 32 + inset))
-  differing=$(compare -metric AE "$work_dir/screen.png[${size}x${size}+$((client_x + x))+$((client_y + 32 + inset))]" \
-    "$skin[${size}x${size}+$x+$inset]" null: 2>&1) || true
-  [ "$differing" = 0 ] || fail "$differing pixels of slot $slot differ from that slot of $(basename "$skin")"
+  local slot=$1 inset=$2 size=$((32 - 2 * $2))
+  expect_strip_region "$3" "${size}x${size}" $((slot * 32 + inset)) "$inset" "slot $slot"
 }
 
 # Fails unless the inside of the slot on the screen is all the one colour of a picture file.

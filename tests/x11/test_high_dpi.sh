@@ -10,14 +10,13 @@ program=$1
 frame_at() {
   local shot=$1 size=$2
   start_program "$program"
-  local width height x y
+  local width height
   width=$(window_info "$window" Width)
   height=$(window_info "$window" Height)
   [ "${width}x${height}" = "$size" ] || fail "$shot: client area ${width}x${height}, expected $size"
-  x=$(window_info "$window" "Absolute upper-left X")
-  y=$(window_info "$window" "Absolute upper-left Y")
+  read_client_position
   screenshot "$work_dir/screen.png"
-  convert "$work_dir/screen.png" -crop "${size}+${x}+${y}" +repage "$work_dir/$shot.png"
+  convert "$work_dir/screen.png" -crop "${size}+${client_x}+${client_y}" +repage "$work_dir/$shot.png"
 }
 
 # Alt+F4; the credits window that follows must have that size, centred on the 2048x1536 screen.
@@ -29,10 +28,6 @@ close_expecting_credits() {
   place+="+$(window_info "$credits" "Absolute upper-left Y")"
   expect_clean_exit Alt+F4
   [ "$place" = "$size" ] || fail "the credits window is $place, expected $size"
-}
-
-differing_pixels() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
 }
 
 start_x 2048x1536x24

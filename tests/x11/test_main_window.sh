@@ -20,8 +20,7 @@ centred_position() {
   read -r frame_left frame_right frame_top frame_bottom <<<"$frame"
   expected_x=$(((1024 - (545 + frame_left + frame_right)) / 2 + frame_left))
   expected_y=$(((768 - (79 + frame_top + frame_bottom)) / 2 + frame_top))
-  client_x=$(window_info "$window" "Absolute upper-left X")
-  client_y=$(window_info "$window" "Absolute upper-left Y")
+  read_client_position
   [ "$client_x" = "$expected_x" ] && [ "$client_y" = "$expected_y" ]
 }
 for _ in $(seq 50); do

@@ -12,27 +12,19 @@ convert -size 3x2 xc:'#0000FF' "$work_dir/pictures/blue.png"
 convert -size 3x2 xc:'#00FF00' "$work_dir/pictures/green.png"
 start_x 1024x768x24
 start_program "$program"
-x=$(window_info "$window" "Absolute upper-left X")
-y=$(window_info "$window" "Absolute upper-left Y")
+read_client_position
 
 press_key Right
 open_picture "$work_dir/pictures/red.png"
-screenshot "$work_dir/loaded.png"
-[ "$(pixel_of "$work_dir/loaded.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "slot 1 is not red"
-[ "$(pixel_of "$work_dir/loaded.png" $((x + 10)) $((y + 32 + 10)))" = "0,0,0" ] || fail "slot 0 changed"
+[ "$(slot_colour 1)" = "255,0,0" ] || fail "slot 1 is not red"
+[ "$(slot_colour 0)" = "0,0,0" ] || fail "slot 0 changed"
 
 open_picture "$work_dir/pictures/missing.png"
 type_into_dialog "Open picture"
 sleep 0.5
-screenshot "$work_dir/kept.png"
-[ "$(pixel_of "$work_dir/kept.png" $((x + 32 + 10)) $((y + 32 + 10)))" = "255,0,0" ] || fail "the failed load changed slot 1"
+[ "$(slot_colour 1)" = "255,0,0" ] || fail "the failed load changed slot 1"
 
-slot_colour() {
-  screenshot "$work_dir/slots.png"
-  pixel_of "$work_dir/slots.png" $((x + 32 * $1 + 10)) $((y + 32 + 10))
-}
-
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+activate_window "$window"
 press_key Right
 open_picture blue.png
 [ "$(slot_colour 2)" = "0,0,255" ] || fail "the second open did not start in the pictures folder"

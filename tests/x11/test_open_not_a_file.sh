@@ -10,16 +10,10 @@ mkfifo "$work_dir/fifo"
 python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work_dir/socket"
 start_x 1024x768x24
 start_program "$program"
-x=$(window_info "$window" "Absolute upper-left X")
-y=$(window_info "$window" "Absolute upper-left Y")
-
-slot_colour() {
-  screenshot "$work_dir/shot.png"
-  pixel_of "$work_dir/shot.png" $((x + 10)) $((y + 32 + 10))
-}
+read_client_position
 
 open_picture "$work_dir/red.png"
-[ "$(slot_colour)" = "255,0,0" ] || fail "slot 0 is not red"
+[ "$(slot_colour 0)" = "255,0,0" ] || fail "slot 0 is not red"
 
 for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
   open_picture "$path"
@@ -27,12 +21,12 @@ for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
   type_into_dialog "Open picture"
   sleep 0.5
   # A window covering the main window and gone again: what shows is repainted.
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  activate_window "$window"
   press_key Right
   press_key Left
-  [ "$(slot_colour)" = "255,0,0" ] || fail "$path changed slot 0"
+  [ "$(slot_colour 0)" = "255,0,0" ] || fail "$path changed slot 0"
   # The cursor box moved and came back: frames are still drawn.
-  [ "$(pixel_of "$work_dir/shot.png" "$x" $((y + 40)))" = "0,255,0" ] || fail "no cursor box after $path"
+  [ "$(pixel_of "$work_dir/screen.png" "$client_x" $((client_y + 40)))" = "0,255,0" ] || fail "no cursor box after $path"
 done
 
 close_program
