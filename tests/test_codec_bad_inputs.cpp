@@ -109,7 +109,7 @@ std::vector<Case> tgaCases() {
       {"TGA of 65535 x 16385 x 4 bytes, over 32 bits", wideTga(16385), refused(PictureError::tooLarge)},
       {"TGA of 65535 x 3906: the most pixels a picture may have", wideTga(3906),
        loadedAs(1, slotSide, firstRowAt(0x040404))},
-      {"TGA of depth 15", withByte(encodeTga(3, 2, picture3x2, {.bitsPerPixel = 16}), 16, 15),
+      {"TGA of depth 15", encodeTga(3, 2, picture3x2, {.bitsPerPixel = 15}),
        loadedAs(3, 2, through555(picture3x2))},
       {"TGA of depth 8", withByte(good, 16, 8),
        refused(PictureError::unsupportedTgaDepth,

@@ -308,20 +308,12 @@ TEST(JpegReader, AStrayMarkerInTheScanDataIsBlackFromThere) {
   for (int y = 0; y < 37; ++y) EXPECT_TRUE(y < rows ? rowEquals(out.sink, full.sink, y) : isBlackRow(out.sink, y)) << y;
 }
 
-// Where the first scan's data ends: at the marker after it.
-std::size_t firstScanEnd(const Bytes& file) {
-  for (std::size_t at = scanDataAt(file); at + 1 < file.size(); ++at)
-    if (file[at] == 0xFF && file[at + 1] != 0 && (file[at + 1] < 0xD0 || file[at + 1] > 0xD7)) return at;
-  ADD_FAILURE() << "no marker after the first scan";
-  return 0;
-}
-
 // Cut in its first scan, a progressive file is black from the cut on (libjpeg's smoothing makes
 // the missing part grey-ish, not uniform); cut later, even inside the tables between scans, it is
 // the whole picture at a lower quality.
 TEST(JpegReader, EveryPrefixOfAProgressiveFileLoadsWithBlackWhereDataIsMissing) {
   const Bytes whole = encodeJpeg(progressive19x37(false), pixelColours);
-  const std::size_t firstScanComplete = firstScanEnd(whole);
+  const std::size_t firstScanComplete = scanData(whole, 1).second;
   int lastRows = 0;
   for (std::size_t length = 0; length <= whole.size(); ++length) {
     SCOPED_TRACE(testing::Message() << length << " of " << whole.size() << " bytes");

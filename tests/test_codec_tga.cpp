@@ -29,13 +29,6 @@ std::vector<std::uint32_t> expectedAt(int bitsPerPixel, const std::vector<std::u
   return expected;
 }
 
-// Depth 15 is the 5-5-5 layout of depth 16 (the top bit unused), as many writers label it.
-Bytes encodeTgaAnyDepth(int width, int height, const std::vector<std::uint32_t>& pixels, TgaLayout layout) {
-  if (layout.bitsPerPixel != 15) return encodeTga(width, height, pixels, layout);
-  layout.bitsPerPixel = 16;
-  return withByte(encodeTga(width, height, pixels, layout), 16, 15);
-}
-
 bool recognised(const Bytes& bytes) { return testing_support::recognised(tgaReader, bytes); }
 
 TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
@@ -48,7 +41,7 @@ TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
                        << (top ? "top" : "bottom") << "-" << (right ? "right" : "left"));
           const TgaLayout layout{.bitsPerPixel = bits, .runLength = runLength, .originIsTop = top, .originIsRight = right};
           Decoded out;
-          decodeBytes(tgaReader, encodeTgaAnyDepth(3, 2, picture3x2, layout), out);
+          decodeBytes(tgaReader, encodeTga(3, 2, picture3x2, layout), out);
           ASSERT_TRUE(out.header.ok());
           EXPECT_EQ(out.header.width, 3);
           EXPECT_EQ(out.header.height, 2);
