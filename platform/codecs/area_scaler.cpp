@@ -128,17 +128,23 @@ std::uint64_t packedLanes(std::uint64_t red, std::uint64_t green, std::uint64_t 
   return red | green << laneBits | blue << 2 * laneBits;
 }
 
-// Adds up the palette colours of the indexes from p to end, two at a time on two sums.
+// Adds up the palette colours of the indexes from p to end, eight indexes read at a time as one
+// word (a load per colour, not two), on two sums.
 void sumPackedColours(const std::uint8_t* p, const std::uint8_t* end, const std::uint64_t* packed,
                       std::uint32_t total[3]) {
+  static_assert(std::endian::native == std::endian::little, "the first index is the lowest byte");
   while (p < end) {
     const std::uint8_t* stop = p + std::min(end - p, packedRun);
     std::uint64_t even = 0, odd = 0;
-    for (; stop - p >= 2; p += 2) {
-      even += packed[p[0]];
-      odd += packed[p[1]];
+    for (; stop - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      for (int i = 0; i < 8; i += 2) {
+        even += packed[word >> 8 * i & 0xFF];
+        odd += packed[word >> (8 * i + 8) & 0xFF];
+      }
     }
-    if (p < stop) even += packed[*p++];
+    for (; p < stop; ++p) even += packed[*p];
     const std::uint64_t sum = even + odd;
     for (int c = 0; c < 3; ++c) total[c] += static_cast<std::uint32_t>(sum >> laneBits * c & laneMask);
   }
