@@ -144,6 +144,9 @@ TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
       {100, 37, 32, 32, 1},  {100, 37, 32, 32, 9}, {7, 5, 32, 32, 3},   {33, 31, 32, 32, 40},
       {300, 2, 32, 32, 200}, {65, 9, 3, 7, 70},    {3000, 3, 7, 3, 500}, {20000, 2, 2, 1, 9000},
       {65535, 1, 1, 1, 65535},
+      // Columns of 8 to 15 whole pixels: every remainder of the eight indexes read at a time.
+      {39, 3, 4, 2, 5},      {41, 3, 4, 2, 1},     {47, 2, 4, 1, 3},     {53, 2, 4, 1, 60},
+      {59, 3, 4, 2, 2},      {65, 2, 4, 1, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " to " << c.targetWidth << "x"

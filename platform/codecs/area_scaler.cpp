@@ -103,17 +103,20 @@ void sumChannels(const std::uint8_t* p, const std::uint8_t* end, std::uint32_t t
 // 257 x 255 is the most a 16-bit sum holds.
 constexpr int maxHeldRows = 257;
 
-// sums[i] += bytes[i] for count bytes, 16 at a time where SSE2 is there (every x86-64).
+// sums[i] += bytes[i] for count bytes, 16 at a time where SSE2 is there (every x86-64). The sums
+// start 16-byte aligned, as operator new gives them, so each addition reads them in place.
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= 16, "held sums are read as aligned vectors");
 void addBytes(const std::uint8_t* bytes, std::uint16_t* sums, std::size_t count) {
   std::size_t i = 0;
 #ifdef __SSE2__
+  assert(reinterpret_cast<std::uintptr_t>(sums) % 16 == 0 && "held sums not aligned");
   const __m128i zero = _mm_setzero_si128();
   for (; i + 16 <= count; i += 16) {
     const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
     auto* low = reinterpret_cast<__m128i*>(sums + i);
     auto* high = reinterpret_cast<__m128i*>(sums + i + 8);
-    _mm_storeu_si128(low, _mm_add_epi16(_mm_loadu_si128(low), _mm_unpacklo_epi8(in, zero)));
-    _mm_storeu_si128(high, _mm_add_epi16(_mm_loadu_si128(high), _mm_unpackhi_epi8(in, zero)));
+    _mm_store_si128(low, _mm_add_epi16(_mm_unpacklo_epi8(in, zero), _mm_load_si128(low)));
+    _mm_store_si128(high, _mm_add_epi16(_mm_unpackhi_epi8(in, zero), _mm_load_si128(high)));
   }
 #endif
   for (; i < count; ++i) sums[i] = static_cast<std::uint16_t>(sums[i] + bytes[i]);
@@ -128,17 +131,23 @@ std::uint64_t packedLanes(std::uint64_t red, std::uint64_t green, std::uint64_t 
   return red | green << laneBits | blue << 2 * laneBits;
 }
 
-// Adds up the palette colours of the indexes from p to end, two at a time on two sums.
+// Adds up the palette colours of the indexes from p to end, eight indexes read at a time as one
+// word (a load per colour, not two), on two sums.
 void sumPackedColours(const std::uint8_t* p, const std::uint8_t* end, const std::uint64_t* packed,
                       std::uint32_t total[3]) {
+  static_assert(std::endian::native == std::endian::little, "the first index is the lowest byte");
   while (p < end) {
     const std::uint8_t* stop = p + std::min(end - p, packedRun);
     std::uint64_t even = 0, odd = 0;
-    for (; stop - p >= 2; p += 2) {
-      even += packed[p[0]];
-      odd += packed[p[1]];
+    for (; stop - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      for (int i = 0; i < 8; i += 2) {
+        even += packed[word >> 8 * i & 0xFF];
+        odd += packed[word >> (8 * i + 8) & 0xFF];
+      }
     }
-    if (p < stop) even += packed[*p++];
+    for (; p < stop; ++p) even += packed[*p];
     const std::uint64_t sum = even + odd;
     for (int c = 0; c < 3; ++c) total[c] += static_cast<std::uint32_t>(sum >> laneBits * c & laneMask);
   }
