@@ -40,4 +40,3 @@ bool samplePictureFile(const std::string& path, SampleTable& samples, std::strin
   if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
   return sampleWorkingPicture(status, &samples, 1, whyNot);
 }
-

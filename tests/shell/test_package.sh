@@ -58,12 +58,12 @@ checkControlArchive() {
 }
 
 checkDocuments() {
-  dpkg-deb -x "$package" "$work/root"
+  dpkg-deb -x "$package" "$work/unpacked"
   # The doc folder is where the package put its copyright file, as Debian wants it.
   local doc
   doc=$(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -n 's|^\./\(usr/share/doc/[^/]*\)/copyright$|\1|p')
   [ -n "$doc" ] && [ "$(wc -l <<<"$doc")" = 1 ] || fail "not one usr/share/doc/*/copyright in the package: '$doc'"
-  doc="$work/root/$doc"
+  doc="$work/unpacked/$doc"
   [ "$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)" = "$version" ] \
     || fail "the installed changelog is not the project's"
   grep -qx 'License: MIT' "$doc/copyright" || fail "the copyright file names no MIT licence"
