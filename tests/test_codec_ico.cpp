@@ -19,35 +19,21 @@ using testing_support::putLittleEndian;
 // A colour per pixel that differs with the entry's size, so the entry taken shows.
 std::uint32_t colourAt(int side, int x, int y) { return ((x * 7 + side) & 0xFF) | ((y * 5) & 0xFF) << 8 | (side * 3 & 0xFF) << 16; }
 
-// An entry's bitmap: a 40-byte info header of twice the height, the palette, the colours bottom
-// row first, then an AND mask of ones (which must play no part).
+// An entry's bitmap: a bitmap file less its 14-byte file header, its info header of twice the
+// height, the colours bottom row first, then an AND mask of ones (which must play no part).
 Bytes bitmapEntry(int width, int height, int bits) {
-  const int paletteSize = bits <= 8 ? 1 << bits : 0;
-  Bytes out(40, 0);
-  putLittleEndian(out, 0, 40, 4);
-  putLittleEndian(out, 4, static_cast<std::uint32_t>(width), 4);
-  putLittleEndian(out, 8, static_cast<std::uint32_t>(2 * height), 4);
-  putLittleEndian(out, 12, 1, 2);
-  putLittleEndian(out, 14, static_cast<std::uint32_t>(bits), 2);
-  for (int i = 0; i < paletteSize; ++i)
-    for (std::uint8_t byte : {std::uint8_t(i * 40), std::uint8_t(255 - i), std::uint8_t(i * 17), std::uint8_t(0)}) out.push_back(byte);
-  for (int y = height - 1; y >= 0; --y) {
-    const std::size_t start = out.size();
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t colour = colourAt(width, x, y);
-      if (bits <= 8) {
-        const int index = (x + y) % paletteSize, perByte = 8 / bits, shift = 8 - bits - bits * (x % perByte);
-        if (x % perByte == 0) out.push_back(0);
-        out.back() |= std::uint8_t(index << shift);
-        continue;
-      }
-      for (std::uint8_t byte : {std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)}) out.push_back(byte);
-      if (bits == 32) out.push_back(0x00);  // fully transparent: the colour still counts
-    }
-    out.resize(start + (out.size() - start + 3) / 4 * 4, 0);
-  }
-  out.insert(out.end(), static_cast<std::size_t>((width + 31) / 32 * 4 * height), 0xFF);
-  return out;
+  using namespace testing_support;
+  std::vector<std::uint32_t> palette, values;
+  for (int i = 0; bits <= 8 && i < 1 << bits; ++i)
+    palette.push_back(std::uint32_t(i * 17 & 0xFF) | std::uint32_t(255 - i) << 8 | std::uint32_t(i * 40 & 0xFF) << 16);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)  // a 32-bit pixel's fourth byte is 0, fully transparent: the colour still counts
+      values.push_back(bits <= 8 ? std::uint32_t((x + y) % (1 << bits)) : asBlueGreenRed({colourAt(width, x, y)})[0]);
+  const Bytes mask(static_cast<std::size_t>((width + 31) / 32 * 4 * height), 0xFF);
+  Bytes entry = bitmap({.width = width, .height = 2 * height, .bits = bits, .palette = palette,
+                        .data = followedBy(packedRows(width, height, bits, values), mask)});
+  entry.erase(entry.begin(), entry.begin() + 14);
+  return entry;
 }
 
 // The colour an entry of `bits` gives at (x, y).
@@ -61,7 +47,7 @@ Bytes pngEntry(int side) {
   using namespace testing_support;
   std::vector<std::uint32_t> rows(static_cast<std::size_t>(side), 0x336699);
   return pngFromChunks({pngHeaderChunk(side, side, false), pngChunk("IDAT", zlibCompressed(plainPngRows(side, rows))),
-                        Bytes{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82}});
+                        pngChunk("IEND", {})});
 }
 
 struct Entry {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string skinsDefault = "C:\\Program Files\\eMule\\skins\\";
-const std::string imagesFilter = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
+const std::string imagesFilter = "Images|*.png";  // the filter plays no part in where a dialog starts
 
 platform::DialogResult chosen(const fs::path& path) { return {platform::DialogOutcome::chosen, path.string()}; }
 

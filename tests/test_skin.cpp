@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedSkin{"OneColumnMore", 449, 32, "A skin is 448 x 32 pixels; this picture is 449 x 32."}),
     [](const testing::TestParamInfo<RefusedSkin>& info) { return info.param.name; });
 
-TEST_F(Skin, CutShortFileIsRefusedWithTheReaderReason) {
+TEST_F(Skin, DamagedFileIsRefusedWithTheReaderReason) {
   const std::string path = (folder / ("cut" + suffix)).string();
   writePngPicture(path, stripWidth, stripHeight, skinPattern);
   Bytes bytes = readFileBytes(path);
