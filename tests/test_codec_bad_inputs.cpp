@@ -128,6 +128,11 @@ std::vector<Case> tgaCases() {
       {"TGA of type 2 with a colour map", encodeTga(3, 2, picture3x2, {.colourMapEntries = 4}),
        loadedAs(3, 2, picture3x2)},
       {"TGA of type 2 with colour-map type 1 and no entries", withByte(good, 1, 1), loadedAs(3, 2, picture3x2)},
+      // No colour map, but its unused fields set: the file then begins as a cursor's directory does.
+      {"TGA whose unused colour-map length makes a directory too long for the file", withByte(good, 5, 16),
+       loadedAs(3, 2, picture3x2)},
+      {"TGA whose unused colour-map start makes a one-entry directory", withByte(good, 4, 1),
+       loadedAs(3, 2, picture3x2)},
   };
 }
 

@@ -117,10 +117,16 @@ PictureStatus openChosenEntry(const PictureFile& file, PictureFile& part, bool& 
   return {};
 }
 
+// An icon has no signature, and a TGA file may begin as a cursor's directory does (00 00 02 00):
+// so the directory must also fit in the file, and its first entry's data start past it, inside.
 bool recognisesIcon(const PictureFile& file) {
-  if (file.headLength < directoryHeaderSize) return false;
+  if (file.headLength < directoryHeaderSize + directoryEntrySize) return false;
   const std::uint32_t type = readU16(file.head + 2);
-  return readU16(file.head) == 0 && (type == 1 || type == 2) && readU16(file.head + 4) > 0;
+  const std::uint64_t count = readU16(file.head + 4);
+  const std::uint64_t directoryEnd = directoryHeaderSize + count * directoryEntrySize;
+  const std::uint64_t firstData = readU32(file.head + directoryHeaderSize + 12);
+  return readU16(file.head) == 0 && (type == 1 || type == 2) && count > 0 && directoryEnd <= file.size &&
+         firstData >= directoryEnd && firstData < file.size;
 }
 
 PictureStatus readIconHeader(PictureFile& file) {
