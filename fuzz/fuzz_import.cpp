@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
-#include "strip/import.h"
+#include "strip/picture_samples.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   platform::registerPictureReaders();

@@ -410,12 +410,10 @@ bool recognisesBmp(const PictureFile& file) {
 
 PictureStatus readBmpHeader(PictureFile& file) {
   BitmapLayout layout;
-  if (file.size < fileHeaderSize) return {PictureError::badBitmap};
   return parseLayout(file, BitmapStart{}, layout);
 }
 
 PictureStatus decodeBmp(PictureFile& file, const DecodeHint&, PictureSink& sink) {
-  if (file.size < fileHeaderSize) return {PictureError::badBitmap};
   return decodeBitmapAt(file, BitmapStart{}, sink);
 }
 

@@ -1,7 +1,8 @@
 // The bounded, buffered block reader the picture readers share: part of a picture file, read in
-// large blocks, every read checked against the bytes left in that part; and the little-endian
-// values the bitmap, icon and TGA headers hold. And a part of a picture file opened as a picture
-// file of its own, for a reader that reads whole files (an icon's PNG).
+// large blocks, every read checked against the bytes left in that part; and the numbers the
+// headers hold, little-endian in bitmaps, icons and TGA files, big-endian in PNG files. And a part
+// of a picture file opened as a picture file of its own, for a reader that reads whole files (an
+// icon's PNG).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,11 @@ inline std::uint32_t readU16(const std::uint8_t* bytes) { return bytes[0] | byte
 
 inline std::uint32_t readU32(const std::uint8_t* bytes) {
   return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t{bytes[3]} << 24;
+}
+
+// Big-endian, as PNG holds its numbers (an icon's PNG entry too).
+inline std::uint32_t readBigU32(const std::uint8_t* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
 class FileReader {

@@ -27,10 +27,6 @@ struct IconEntry {
   std::uint64_t area() const { return width * height; }
 };
 
-std::uint32_t readBigU32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
-
 int pngChannels(int colourType) {
   switch (colourType) {
     case 2: return 3;

@@ -133,10 +133,6 @@ class PngSession {
   FileReader input_;
 };
 
-std::uint32_t bigEndian32(const std::uint8_t* bytes) {
-  return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
-
 // libpng refuses a zero or oversized side as a bad IHDR; the declared size tells those apart
 // from a damaged header. A file that ends after a whole IHDR (libpng sets the size only once its
 // checksum is read) ends before any pixel data.
@@ -144,7 +140,7 @@ PictureStatus headerRefusal(const PictureFile& file, const PngReading& reading) 
   if (reading.inputEnded && png_get_image_width(reading.png, reading.info) != 0) return {PictureError::noPixelData};
   const std::uint8_t* chunk = file.head + 8;  // length, type, width, height
   if (file.headLength >= 24 && std::memcmp(chunk + 4, "IHDR", 4) == 0) {
-    PictureStatus status = checkPictureSize(bigEndian32(chunk + 8), bigEndian32(chunk + 12));
+    PictureStatus status = checkPictureSize(readBigU32(chunk + 8), readBigU32(chunk + 12));
     if (!status.ok()) return status;
   }
   return {PictureError::badHeader};

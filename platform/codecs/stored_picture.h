@@ -1,5 +1,5 @@
 // A decoded picture as the picture library holds and hands it on: 8-bit red, green, blue pixels,
-// rows top first. Its own header, so that the scaler that makes one needs nothing of the store.
+// rows top first, in a header of its own: the store holds one, the scaler makes one.
 #pragma once
 
 #include <cstdint>
