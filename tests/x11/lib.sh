@@ -10,8 +10,8 @@ program_pid=""
 work_dir=$(mktemp -d /tmp/vantrel-x11-XXXXXX)
 
 # The program and the tools never see the real home folder: Qt's dialogs keep their history there.
-export HOME="$work_dir/home" XDG_CONFIG_HOME="$work_dir/home/.config" XDG_DATA_HOME="$work_dir/home/.local/share"
-export XDG_CACHE_HOME="$work_dir/home/.cache" XDG_STATE_HOME="$work_dir/home/.local/state" XDG_RUNTIME_DIR="$work_dir/runtime"
+export HOME="$work_dir/user-home" XDG_CONFIG_HOME="$work_dir/user-home/.config" XDG_DATA_HOME="$work_dir/user-home/.local/share"
+export XDG_CACHE_HOME="$work_dir/user-home/.cache" XDG_STATE_HOME="$work_dir/user-home/.local/state" XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
