@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A skin given on the command line, on a real X server: the strip on the screen shows the skin's
 # pixels, and S then Return in the save dialog it opens write the same file back, byte for byte.
-# A 300x200 picture given instead brings up the "Open skin" box over a black strip.
+# A 300x200 picture given instead goes into slot 1, with no box.
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
@@ -36,15 +36,14 @@ cmp -s "$skin" "$work_dir/original.png" || fail "the file written back differs f
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 close_program
 
-# Not a skin: the box, and behind it the black strip. The box, not the main window, is active.
+# Not a skin: a 300x200 picture goes into slot 1, as a drop on it would, and the rest of the strip
+# stays black; no box comes up.
 convert -size 300x200 xc:yellow "$work_dir/big.png"
-launch_program "$program" "$work_dir/big.png"
-type_into_dialog "Open skin"
-wait_until_gone "Open skin"
-sleep 0.3
+start_program "$program" "$work_dir/big.png"
 read_client_position
-screenshot "$work_dir/screen.png"
+[ "$(slot_colour 0)" = "255,255,0" ] || fail "slot 1 is $(slot_colour 0), not the picture's yellow"
 maximum=$(convert "$work_dir/screen.png" -crop "416x32+$((client_x + 32))+$((client_y + 32))" -format '%[max]' info:)
-[ "$maximum" = 0 ] || fail "the strip is not black after a picture that is no skin"
+[ "$maximum" = 0 ] || fail "the strip past slot 1 is not black after a picture that is no skin"
+xdotool search --onlyvisible --name "^Open (skin|picture)\$" >/dev/null 2>&1 && fail "a box came up for a picture"
 close_program
 echo PASS
