@@ -101,7 +101,8 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
-  if (has(parsed, Option::size)) return usageError("--split keeps the skin's own size: --size goes with --build or the window");
+  if (has(parsed, Option::size))
+    return usageError("--split keeps the skin's own size: --size goes with --build or the window");
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];

@@ -24,8 +24,8 @@ std::string openedSkin;  // absolute, as opened
 std::string skinSizeText(int size) { return std::to_string(slotCount * size) + " x " + std::to_string(size); }
 
 std::string wrongSizeReason(const platform::PictureStatus& status) {
-  return "A skin is " + skinSizeText(largeSlotSize) + " or " + skinSizeText(smallSlotSize) + " pixels; this picture is " +
-         std::to_string(status.width) + " x " + std::to_string(status.height) + ".";
+  return "A skin is " + skinSizeText(largeSlotSize) + " or " + skinSizeText(smallSlotSize) +
+         " pixels; this picture is " + std::to_string(status.width) + " x " + std::to_string(status.height) + ".";
 }
 
 // The folder, made when its parent exists; an error when it cannot be had. Trailing separators, as

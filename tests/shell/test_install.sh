@@ -3,8 +3,8 @@
 # program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
 # places, its AppStream metainfo, the copyright and changelog in its doc folder, an entry that
 # desktop-file-validate accepts, that names the installed program and icon and opens the files of
-# every format it reads given by a file manager, metainfo that appstreamcli accepts, and nothing else; then the README's uninstall
-# removes every file. A real install's manifest in the build folder is kept.
+# every format it reads given by a file manager, metainfo that appstreamcli accepts, and nothing
+# else; then the README's uninstall removes every file. A real install's manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
