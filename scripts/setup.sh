@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=build
 sanitize=OFF
 if [ "${1:-}" = --sanitize ]; then
-  build=build-sanitize
+  build="build-sanitize"
   sanitize=ON
   shift
 fi

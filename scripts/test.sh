@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build=build
 setup=(run test)
 if [ "${1:-}" = --sanitize ]; then
-  build=build-sanitize
+  build="build-sanitize"
   setup=(--sanitize run test)
   export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
