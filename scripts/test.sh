@@ -19,7 +19,17 @@ if [ "${1:-}" = --sanitize ]; then
 fi
 scripts/setup.sh "${setup[@]}"
 cd "$build"
+
+# What the last ctest run skipped, and why (a gtest skip's reason is the line after "Skipped").
+report_skips() {
+  awk '/^\[ RUN      \] / { name = $4 }
+       /: Skipped$/ { getline reason; print "  skipped " name ": " reason }
+       /^SKIP: / { print "  skipped: " substr($0, 7) }' Testing/Temporary/LastTest.log
+}
+
 status=0
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --label-exclude x11 || status=1
+report_skips
 ctest --output-on-failure --timeout 300 --label-regex x11 || status=1
+report_skips
 exit $status

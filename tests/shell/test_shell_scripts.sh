@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shellcheck finds nothing at warning level or above in the project's shell scripts: the set-up,
+# The project's shell scripts are clean under shellcheck at warning level and above: the set-up,
 # test and fuzz scripts, CI's entry and the shell tests.
 set -euo pipefail
 source_tree=${VANTREL_SOURCE:?VANTREL_SOURCE names the source tree}
