@@ -109,6 +109,7 @@ if [ "$(id -u)" != 0 ]; then
 fi
 
 # Usage errors: the usage on stderr, nothing on stdout, nothing written, exit status 2.
+# shellcheck disable=SC2034 # used by the rows below, through eval
 fifteen=("${pictures[@]}" p0.png)
 while IFS='|' read -r name arguments; do
   eval "set -- $arguments"
@@ -203,7 +204,7 @@ for i in 0 5 13; do small_slot_is "small$suffix" "$i" "$(colour "$i")"; done
 # A 16x16 picture arrives pixel for pixel.
 convert -size 16x16 xc: -sparse-color bilinear '0,0 red 15,0 blue 0,15 lime 15,15 yellow' -depth 8 detail16.png
 run size-16-one-to-one 0 --size=16 --build one - detail16.png
-[ "$(differing_pixels "one$suffix[16x16+16+0]" detail16.png)" = 0 ] || fail "the 16x16 picture did not arrive as it is"
+[ "$(differing_pixels "one${suffix}[16x16+16+0]" detail16.png)" = 0 ] || fail "the 16x16 picture did not arrive as it is"
 small_slot_is "one$suffix" 0 0,0,0
 
 # From a large skin, scaled down; from a small one, its own size unless --size says otherwise, and

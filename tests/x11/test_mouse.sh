@@ -3,6 +3,7 @@
 # line leaves it; a double click on slot 3 opens the "Open picture" dialog, whose picture then fills
 # slot 3; resting the pointer on slot 4 shows a tooltip below it while the frame above stays as it
 # was. Alt+F4 then still closes the program with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 mkdir -p "$work_dir/current"
@@ -14,16 +15,23 @@ start_x 1024x768x24
 start_program "$program"
 read_client_position
 
-# ring_on SLOT: the cursor ring's left edge is on that slot (0 to 13), and on no other slot checked.
+# ring_on SLOT: the cursor ring's left edge is on that slot (0 to 13), and on no other slot
+# checked; waits for it for 5 s at most.
 ring_on() {
-  screenshot "$work_dir/screen.png"
-  local slot
-  for slot in 0 2 5 "$1"; do
-    local expected=0,0,0
-    [ "$slot" = "$1" ] && expected=0,255,0
-    [ "$(pixel_of "$work_dir/screen.png" $((client_x + 32 * slot)) $((client_y + 40)))" = "$expected" ] ||
-      fail "the ring is not on slot $(($1 + 1)) alone: at slot $((slot + 1)) the screen is not $expected"
+  local slot expected wrong
+  for _ in $(seq 50); do
+    screenshot "$work_dir/screen.png"
+    wrong=""
+    for slot in 0 2 5 "$1"; do
+      expected=0,0,0
+      [ "$slot" = "$1" ] && expected=0,255,0
+      [ "$(pixel_of "$work_dir/screen.png" $((client_x + 32 * slot)) $((client_y + 40)))" = "$expected" ] ||
+        wrong="at slot $((slot + 1)) the screen is not $expected"
+    done
+    [ -z "$wrong" ] && return 0
+    sleep 0.1
   done
+  fail "the ring is not on slot $(($1 + 1)) alone: $wrong"
 }
 
 # A point of the frame, as a screen position.
@@ -31,7 +39,6 @@ pointer_to() { xdotool mousemove $((client_x + $1)) $((client_y + $2)); }
 
 pointer_to $((5 * 32 + 12)) 50
 xdotool click 1
-sleep 0.3
 ring_on 5
 pointer_to 200 8
 xdotool click 1
@@ -42,9 +49,8 @@ pointer_to $((2 * 32 + 16)) 44
 xdotool click --repeat 2 --delay 60 1
 type_into_dialog "Open picture" "$work_dir/red.png"
 wait_until_gone "Open picture"
-sleep 0.3
+wait_for_slot_colour 2 230,40,20 "the double-clicked slot 3 does not show the picture"
 ring_on 2
-[ "$(slot_colour 2)" = "230,40,20" ] || fail "the double-clicked slot 3 is $(slot_colour 2), not the picture's colour"
 [ "$(slot_colour 1)" = "0,0,0" ] || fail "slot 2 changed"
 
 # The tooltip is a window of its own, shown where the pointer rests; the frame is not drawn on.

@@ -2,6 +2,7 @@
 # A skin given on the command line, on a real X server: the strip on the screen shows the skin's
 # pixels, and S then Return in the save dialog it opens write the same file back, byte for byte.
 # A 300x200 picture given instead goes into slot 1, with no box.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
@@ -41,7 +42,7 @@ close_program
 convert -size 300x200 xc:yellow "$work_dir/big.png"
 start_program "$program" "$work_dir/big.png"
 read_client_position
-[ "$(slot_colour 0)" = "255,255,0" ] || fail "slot 1 is $(slot_colour 0), not the picture's yellow"
+wait_for_slot_colour 0 255,255,0 "slot 1 does not show the picture's yellow"
 maximum=$(convert "$work_dir/screen.png" -crop "416x32+$((client_x + 32))+$((client_y + 32))" -format '%[max]' info:)
 [ "$maximum" = 0 ] || fail "the strip past slot 1 is not black after a picture that is no skin"
 xdotool search --onlyvisible --name "^Open (skin|picture)\$" >/dev/null 2>&1 && fail "a box came up for a picture"

@@ -3,6 +3,7 @@
 # that does not load is named in a box and its slot stays black; a 224x16 skin shows each pixel
 # doubled in the usual 448x32 place, and S then Return write it back byte for byte; --size 16
 # starts an empty small strip that S writes as a 224x16 file.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
@@ -15,7 +16,7 @@ convert -size 16x16 "xc:rgb(20,200,90)" "$work_dir/green.jpg"
 start_x 1024x768x24
 start_program "$program" "$work_dir/red.png" "$work_dir/green.jpg"
 read_client_position
-[ "$(slot_colour 0)" = "230,40,20" ] || fail "slot 1 is $(slot_colour 0), not the first picture's colour"
+wait_for_slot_colour 0 230,40,20 "slot 1 does not show the first picture's colour"
 [ "$(slot_colour 1)" = "20,200,90" ] || fail "slot 2 is $(slot_colour 1), not the second picture's colour"
 [ "$(slot_colour 2)" = "0,0,0" ] || fail "slot 3 is not black"
 close_program
@@ -23,11 +24,10 @@ close_program
 launch_program "$program" "$work_dir/red.png" "$work_dir/missing.png" "$work_dir/green.jpg"
 type_into_dialog "Open picture"
 wait_until_gone "Open picture"
-sleep 0.3
 read_client_position
+wait_for_slot_colour 2 20,200,90 "slot 3 does not show its picture after one that did not load"
 [ "$(slot_colour 0)" = "230,40,20" ] || fail "slot 1 is $(slot_colour 0) next to a picture that did not load"
 [ "$(slot_colour 1)" = "0,0,0" ] || fail "the slot of the picture that did not load is $(slot_colour 1)"
-[ "$(slot_colour 2)" = "20,200,90" ] || fail "slot 3 is $(slot_colour 2) after a picture that did not load"
 close_program
 
 # A small skin this program wrote, with detail in every slot, and the same doubled by ImageMagick.
@@ -39,6 +39,8 @@ convert "$skin" -scale 200% "$work_dir/doubled.png"
 
 start_program "$program" "$skin"
 read_client_position
+# Slot 2's bar, the mean of its 2x2 blocks, each shown doubled.
+wait_for_slot_colour 1 246,11,200 "the small skin's slot 2 is not shown"
 screenshot "$work_dir/screen.png"
 expect_strip_region "$work_dir/doubled.png" 416x32 32 0 "the small skin shown doubled, slots 2 to 14"
 expect_strip_region "$work_dir/doubled.png" 30x30 1 1 "the small skin shown doubled, inside the ring"
