@@ -27,10 +27,11 @@ void sendMouse(QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftB
   QCoreApplication::sendEvent(mainWindow(), &event);
 }
 
-// Frames until one finds no event left: every event queued before has then been taken.
-void runFramesUntilNoEvent() {
+// Frames, with those keys down, until one finds no event left: every event queued before has then
+// been taken.
+void runFramesUntilNoEvent(const std::set<std::uint32_t>& keysDown = {}) {
   for (int frame = 0; frame < 100; ++frame) {
-    runFrames(1);
+    runFrameWithKeys(keysDown);
     if (lastEvent == platform::eventNone) return;
   }
   FAIL() << "events kept coming for 100 frames";
@@ -131,8 +132,7 @@ TEST_F(Mouse, ClickKeepsTheKeyLatch) {
   runFrameWithKeys({x11Key::right});
   ASSERT_EQ(currentSlot, 3);
   sendMouse(QEvent::MouseButtonPress, {10 * 32 + 5, 40});
-  runFrameWithKeys({x11Key::right});
-  runFrameWithKeys({x11Key::right});
+  runFramesUntilNoEvent({x11Key::right});
   EXPECT_EQ(currentSlot, 10);
   EXPECT_EQ(keyLatch, 1);
   runFrameWithKeys({});
