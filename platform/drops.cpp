@@ -31,7 +31,6 @@ std::vector<std::string> localFilesOf(const QMimeData* data) {
   return paths;
 }
 
-
 }  // namespace
 
 void takeDragOver(QDragMoveEvent& event) {

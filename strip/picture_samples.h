@@ -8,7 +8,7 @@
 #include "platform/codecs/picture_store.h"
 #include "strip/toolbar.h"
 
-// One slot's worth of colours, row by row, slotSize x slotSize of them once sampled.
+// One slot's worth of colours, row by row: side x side of them once sampled.
 using SampleTable = std::vector<RgbColor>;
 
 // Loads the file as the working picture, scales it to the slot size and samples it into the table. On
