@@ -201,6 +201,18 @@ run size-16-from-pictures 0 --build small --size 16 "${pictures[@]}"
 is_small_skin "small$suffix"
 for i in 0 5 13; do small_slot_is "small$suffix" "$i" "$(colour "$i")"; done
 
+# The file rules at 16 too: 8192-byte IDATs but the last, maximum compression, every row filter None.
+convert -seed 7 -size 224x16 xc: +noise Random -depth 8 noise16.png
+run size-16-file-rules 0 --build noisy --size 16 --from noise16.png -
+is_small_skin "noisy$suffix"
+pngcheck -vv "noisy$suffix" >check
+[ "$(sed -n 's/^  chunk IDAT at offset [0-9a-fx]*, length //p' check | head -n -1 | sort -u)" = 8192 ] ||
+  fail "the IDATs but the last do not hold 8192 bytes each: $(grep IDAT check)"
+grep -q 'zlib: deflated, .* window, maximum compression' check || fail "not at maximum compression"
+[ "$(grep -A1 'row filters' check | grep -v 'row filters' | grep -v '^--' | tr -d ' 0' | sed 's/(.*)//' | tr -d '\n')" = "" ] ||
+  fail "a row filter other than None: $(grep -A1 'row filters' check)"
+[ "$(differing_pixels "noisy$suffix" noise16.png)" = 0 ] || fail "the small skin from a small skin changed"
+
 # A 16x16 picture arrives pixel for pixel.
 convert -size 16x16 xc: -sparse-color bilinear '0,0 red 15,0 blue 0,15 lime 15,15 yellow' -depth 8 detail16.png
 run size-16-one-to-one 0 --size=16 --build one - detail16.png
