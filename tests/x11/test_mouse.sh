@@ -20,6 +20,7 @@ read_client_position
 ring_on() {
   local slot expected wrong
   for _ in $(seq 50); do
+    read_client_position
     screenshot "$work_dir/screen.png"
     wrong=""
     for slot in 0 2 5 "$1"; do
@@ -34,8 +35,9 @@ ring_on() {
   fail "the ring is not on slot $(($1 + 1)) alone: $wrong"
 }
 
-# A point of the frame, as a screen position.
-pointer_to() { xdotool mousemove $((client_x + $1)) $((client_y + $2)); }
+# The pointer to a point of the frame, taken from where the window is now: a window manager that is
+# slow to frame the window may still move it after the start.
+pointer_to() { xdotool mousemove --window "$window" "$1" "$2"; }
 
 pointer_to $((5 * 32 + 12)) 50
 xdotool click 1
@@ -49,12 +51,14 @@ pointer_to $((2 * 32 + 16)) 44
 xdotool click --repeat 2 --delay 60 1
 type_into_dialog "Open picture" "$work_dir/red.png"
 wait_until_gone "Open picture"
+read_client_position
 wait_for_slot_colour 2 230,40,20 "the double-clicked slot 3 does not show the picture"
 ring_on 2
 [ "$(slot_colour 1)" = "0,0,0" ] || fail "slot 2 changed"
 
 # The tooltip is a window of its own, shown where the pointer rests; the frame is not drawn on.
 activate_window "$window"
+read_client_position
 screenshot "$work_dir/before.png"
 pointer_to $((3 * 32 + 14)) 48
 sleep 0.2
@@ -68,6 +72,7 @@ for _ in $(seq 60); do
   sleep 0.05
 done
 [ -n "$tip" ] || fail "no tooltip over slot 4"
+read_client_position
 tip_x=$(window_info "$tip" "Absolute upper-left X")
 tip_y=$(window_info "$tip" "Absolute upper-left Y")
 [ "$tip_x" -ge $((client_x + 3 * 32)) ] && [ "$tip_x" -le $((client_x + 4 * 32 + 16)) ] && [ "$tip_y" -ge $((client_y + 48)) ] ||

@@ -13,9 +13,21 @@ export WINEPREFIX="$work_dir/no-prefix"
 convert -size 64x64 "xc:rgb(230,40,20)" "$work_dir/red.png"
 convert -size 16x16 "xc:rgb(20,200,90)" "$work_dir/green.jpg"
 
+# read_client_position once the window stays put: a window manager slow to frame it may still move
+# it a moment after the start.
+read_settled_position() {
+  local last=""
+  for _ in $(seq 25); do
+    read_client_position
+    [ "$last" = "$client_x,$client_y" ] && return 0
+    last="$client_x,$client_y"
+    sleep 0.2
+  done
+}
+
 start_x 1024x768x24
 start_program "$program" "$work_dir/red.png" "$work_dir/green.jpg"
-read_client_position
+read_settled_position
 wait_for_slot_colour 0 230,40,20 "slot 1 does not show the first picture's colour"
 [ "$(slot_colour 1)" = "20,200,90" ] || fail "slot 2 is $(slot_colour 1), not the second picture's colour"
 [ "$(slot_colour 2)" = "0,0,0" ] || fail "slot 3 is not black"
@@ -24,7 +36,7 @@ close_program
 launch_program "$program" "$work_dir/red.png" "$work_dir/missing.png" "$work_dir/green.jpg"
 type_into_dialog "Open picture"
 wait_until_gone "Open picture"
-read_client_position
+read_settled_position
 wait_for_slot_colour 2 20,200,90 "slot 3 does not show its picture after one that did not load"
 [ "$(slot_colour 0)" = "230,40,20" ] || fail "slot 1 is $(slot_colour 0) next to a picture that did not load"
 [ "$(slot_colour 1)" = "0,0,0" ] || fail "the slot of the picture that did not load is $(slot_colour 1)"
@@ -38,7 +50,7 @@ cp "$skin" "$work_dir/original.png"
 convert "$skin" -scale 200% "$work_dir/doubled.png"
 
 start_program "$program" "$skin"
-read_client_position
+read_settled_position
 # Slot 2's bar, the mean of its 2x2 blocks, each shown doubled.
 wait_for_slot_colour 1 246,11,200 "the small skin's slot 2 is not shown"
 screenshot "$work_dir/screen.png"
