@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "platform/dialogs.h"
+#include "support/dialog_steps.h"
 #include "support/program_driver.h"
 #include "support/temp_folder.h"
 
@@ -26,59 +27,6 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Steps run on the modal windows as they come up: each waits for a modal window of its kind.
-struct ModalStep {
-  bool onMessageBox;  // else on the file dialog
-  std::function<void(QWidget*)> act;
-};
-
-// Watches the modal windows until finished is set: runs each step on its window, and fails the test
-// and closes the windows when one comes up that no step expects, or a step waits ten seconds.
-struct ModalScript {
-  std::deque<ModalStep> steps;
-  bool finished = false;
-  int checksLeft = 2000;
-};
-
-void closeModalWindows(const char* why) {
-  ADD_FAILURE() << why;
-  while (QWidget* modal = QApplication::activeModalWidget()) static_cast<QDialog*>(modal)->reject();
-}
-
-// The next check is queued before a step acts, since acting may open a nested modal window.
-void watchModalWindows(std::shared_ptr<ModalScript> script) {
-  QTimer::singleShot(5, [script] {
-    if (script->finished) return;
-    watchModalWindows(script);
-    QWidget* modal = QApplication::activeModalWidget();
-    if (--script->checksLeft == 0) return closeModalWindows("a dialog step waited ten seconds");
-    if (!modal) return;
-    if (script->steps.empty()) return closeModalWindows("a modal window that no step expects");
-    if ((qobject_cast<QMessageBox*>(modal) != nullptr) != script->steps.front().onMessageBox) return;
-    ModalStep step = script->steps.front();
-    script->steps.pop_front();
-    step.act(modal);
-  });
-}
-
-void pressReturn(QWidget* widget) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &press);
-}
-
-ModalStep typeAndReturn(const QString& text) {
-  return {false, [text](QWidget* dialog) {
-            QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(text);
-            pressReturn(name);
-          }};
-}
-
-ModalStep cancelDialog() {
-  return {false, [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }};
-}
 
 const std::string imagesFilter = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
 
@@ -102,17 +50,6 @@ class RealDialogs : public ::testing::Test {
   }
   fs::path skins() const { return work / "prefix/drive_c/Program Files/eMule/skins"; }
 
-  // Runs the dialog (or message) with the steps acting on what comes up.
-  template <typename Show>
-  auto withSteps(std::deque<ModalStep> steps, Show show) {
-    auto script = std::make_shared<ModalScript>();
-    script->steps = std::move(steps);
-    watchModalWindows(script);
-    auto result = show();
-    script->finished = true;
-    EXPECT_TRUE(script->steps.empty()) << script->steps.size() << " dialog steps never ran";
-    return result;
-  }
   platform::DialogResult save(std::deque<ModalStep> steps) {
     return withSteps(std::move(steps), [] {
       return platform::showSaveDialog("Save ", "C:\\Program Files\\eMule\\skins\\", "png|*.png", 0);
