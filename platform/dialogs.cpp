@@ -1,7 +1,8 @@
 // The file dialogs and message boxes: Qt's own widget dialogs, modal on the main window, set up
 // from a default file ("C:\folder\name" or "/folder/name") and a Windows-style filter string
-// ("name|pattern;pattern"), starting where the user last was; and the seams through which tests
-// answer them without a display.
+// ("name|pattern;pattern"), starting where the user last was, and handing back the chosen file's
+// bytes, which Qt's text does not always hold; and the seams through which tests answer them
+// without a display.
 #include "platform/dialogs.h"
 
 #include <QDir>
