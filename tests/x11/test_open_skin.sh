@@ -3,6 +3,7 @@
 # pixels, and S then Return in the save dialog it opens write the same file back, byte for byte;
 # so too for a skin whose folder and name hold a byte that is not UTF-8, which Qt cannot show.
 # A 300x200 picture given instead brings up the "Open skin" box over a black strip.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
