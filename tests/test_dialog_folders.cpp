@@ -190,4 +190,17 @@ TEST_F(DialogFolders, DefaultFileAsAFullPath) {
   EXPECT_EQ(dialogRequests().back().initialName, "mine");
 }
 
+// Folders are kept as bytes: names that are not UTF-8 are remembered, in this run and the next, and
+// a default file in such a folder starts the dialog there, not in the current folder.
+TEST_F(DialogFolders, FoldersWhoseNamesAreNotUtf8) {
+  saveFolder(chosen(folder("out\xE9") / "bar"));
+  EXPECT_EQ(saveFolder(), (work / "out\xE9").string());
+  openFolder(chosen(folder("pictures\xE9") / "a.png"));
+  EXPECT_EQ(openFolder(), (work / "pictures\xE9").string());
+  platform::forgetDialogFoldersForTesting();
+  EXPECT_EQ(openFolder(), (work / "pictures\xE9").string()) << "the next run";
+  EXPECT_EQ(saveFolder({}, (folder("skins\xE9") / "blu\xE9").string()), (work / "skins\xE9").string());
+  EXPECT_EQ(dialogRequests().back().initialName, "blu\xE9");
+}
+
 }  // namespace

@@ -166,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"mybar", true, "mybar.emuletoolbar.kad02.png"},
                       NamingCase{"bar.png", true, "bar.png.emuletoolbar.kad02.png"},
                       NamingCase{"bar.emuletoolbar.kad02", true, "bar.emuletoolbar.kad02.emuletoolbar.kad02.png"},
-                      NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"}),
+                      NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"},
+                      NamingCase{"Blue.eMuleToolBar.KAD02.png", true, "Blue.eMuleToolBar.KAD02.png"},
+                      NamingCase{"bar.emuletoolbar.kad02.pngs", true, "bar.emuletoolbar.kad02.pngs.emuletoolbar.kad02.png"},
+                      NamingCase{"bar.\xC3\x89muletoolbar.kad02.png", true,
+                                 "bar.\xC3\x89muletoolbar.kad02.png.emuletoolbar.kad02.png"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // The strip as it is when S is pressed, and what the file must then hold.
