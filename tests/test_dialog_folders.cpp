@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
-#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>

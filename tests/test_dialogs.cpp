@@ -5,18 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
-#include <QUrl>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "platform/dialogs.h"
 #include "support/dialog_steps.h"
