@@ -13,6 +13,7 @@
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
 #include "platform/surface.h"
+#include "strip/export.h"
 #include "strip/import.h"
 
 namespace {
@@ -86,6 +87,8 @@ bool openSkin(const std::string& path) {
   return true;
 }
 
+// Only the suffix as the save adds it back is taken off: a skin named in another letter case keeps
+// its whole name in the dialog, so that saving it rewrites that very file.
 std::string openedSkinName() {
   const std::string suffix = skinSuffix;
   if (!openedSkin.ends_with(suffix)) return openedSkin;
@@ -98,7 +101,7 @@ bool isSkinPicture(const std::string& path) {
   return skinSlotSize(status.width, status.height) != 0;
 }
 
-bool isSkinFile(const std::string& path) { return path.ends_with(skinSuffix) && isSkinPicture(path); }
+bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinPicture(path); }
 
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
   if (platform::SaveError error = ensureFolder(folder); error != platform::SaveError::none) return {error, folder};

@@ -24,8 +24,8 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size = 
 // then on; on failure the "Open skin" box says why.
 bool openSkin(const std::string& path);
 
-// What the save dialog starts from: the opened skin's absolute path less the suffix, or "" while
-// no skin was opened.
+// What the save dialog starts from: the opened skin's absolute path, as bytes, less the suffix
+// the save adds back, or "" while no skin was opened.
 std::string openedSkinName();
 
 // True for a picture of 448 x 32 or 224 x 16, whatever its name (a damaged one too, so that opening
