@@ -165,6 +165,7 @@ TEST(TgaReader, RefusesHeadersItCannotRead) {
       {"an ID field longer than the file", withByte(good, 0, 255), PictureError::badHeader},
       {"a colour map longer than the file", withByte(withByte(withByte(good, 1, 1), 6, 1), 7, 24),
        PictureError::badHeader},
+      {"colour-map type 2", withByte(good, 1, 2), PictureError::badHeader},
       {"the header alone", Bytes(good.begin(), good.begin() + 18), PictureError::noPixelData},
       {"the header, ID field and colour map alone",
        Bytes(withColourMap.begin(), withColourMap.end() - 6 * 3), PictureError::noPixelData},

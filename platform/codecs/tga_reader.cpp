@@ -1,9 +1,9 @@
 // The TGA reader: true-colour pictures, uncompressed (type 2) or run-length encoded (type 10), of
 // 15 or 16 (both 5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is
 // streamed from the file in large blocks and each row goes to the sink as soon as it is complete.
-// Refusals: unsupportedTga (colour-mapped or greyscale), unsupportedTgaDepth, badHeader (longer
-// than the file), emptyPicture, tooLarge, noPixelData (the file ends with the header), and what the
-// sink refuses.
+// Refusals: unsupportedTga (colour-mapped or greyscale), unsupportedTgaDepth, badHeader (damaged or
+// longer than the file), emptyPicture, tooLarge, noPixelData (the file ends with the header), and
+// what the sink refuses.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -43,6 +43,7 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   const std::uint8_t* head = file.head;
   const int idLength = head[0], colourMapType = head[1], imageType = head[2], bits = head[16];
   if (isColourMappedOrGrey(imageType)) return {PictureError::unsupportedTga};
+  if (!isTrueColour(imageType) || colourMapType > 1) return {PictureError::badHeader};
   if (bits != 15 && bits != 16 && bits != 24 && bits != 32) {
     PictureStatus refusal{PictureError::unsupportedTgaDepth};
     refusal.bitsPerPixel = bits;
