@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: import-bench FILE...\n");
     return 2;
   }
-  platform::registerPictureReaders();
   std::printf("idle: %.1f MiB\n", currentMiB());
   int failures = 0;
   for (int i = 1; i < argc; ++i) {

@@ -1,7 +1,7 @@
 // The picture store: where each file goes (the bitmap reader alone for "BM", else the readers in
-// the order registered), why a load fails, deferred decodes that the resize or a drawing pass
-// completes, the limits and the sentences for the user. Registration is for the whole process, so
-// every test registers the same readers in the same order.
+// their order, then the test's own in the order added), why a load fails, deferred decodes that
+// the resize or a drawing pass completes, the limits and the sentences for the user. Added readers
+// stay for the whole process, so every test adds the same ones in the same order.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,10 +83,9 @@ Bytes fakeFile(const char* tag, int width, int height, char mark = ' ') {
 class PictureStore : public testing::Test {
  protected:
   void SetUp() override {
-    platform::registerTgaReader();
-    platform::addPictureReader(firstFake);
-    platform::addPictureReader(secondFake);
-    platform::registerTgaReader();  // again: keeps its first place
+    platform::addPictureReaderForTesting(firstFake);
+    platform::addPictureReaderForTesting(secondFake);
+    platform::addPictureReaderForTesting(firstFake);  // again: keeps its first place
     fakeLog = {};
   }
   void TearDown() override { platform::releasePictures(); }

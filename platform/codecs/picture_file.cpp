@@ -15,26 +15,6 @@ PictureFile::~PictureFile() {
   if (file) std::fclose(file);
 }
 
-static PictureError pictureErrorForErrno(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return PictureError::fileMissing;
-    case ENAMETOOLONG:
-      return PictureError::nameTooLong;
-    case EACCES:
-    case EPERM:
-      return PictureError::accessDenied;
-    case ENOMEM:
-      return PictureError::outOfMemory;
-    case ENXIO:  // a socket, or a device with nothing behind it
-    case ENODEV:
-      return PictureError::notRegularFile;
-    default:
-      return PictureError::unreadable;
-  }
-}
-
 // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, and some devices wait too.
 // It does nothing to the reads of a regular file.
 static PictureError openRegularFile(const std::string& path, PictureFile& picture) {

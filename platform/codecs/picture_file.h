@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/codecs/picture_store.h"
+#include "platform/codecs/picture_errors.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // The picture store: pictures by number, each either a deferred decode (the open file and the
-// reader that checked its header) or decoded pixels, and the table of readers a file is offered
-// to. A load decodes nothing; the resize decodes straight into the smaller size.
+// reader that checked its header) or decoded pixels, and the table of every reader, in the order a
+// file is offered to them. A load decodes nothing; the resize decodes straight into the smaller
+// size.
 #include "platform/codecs/picture_store.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <memory>
 #include <new>
@@ -22,8 +22,13 @@ struct HeldPicture {
   bool deferred() const { return file != nullptr; }
 };
 
+// A file goes to the first reader that recognises it. The bitmap reader takes every file that
+// starts with "BM", so no other reader sees one; the icon reader comes before the decoders, whose
+// order is the program's: PNG, TGA, JPEG, GIF.
+const PictureReader* const pictureReaders[] = {&bmpReader, &iconReader, &pngReader, &tgaReader, &jpegReader, &gifReader};
+
 struct StoreState {
-  std::vector<PictureReader> readers;
+  std::vector<PictureReader> testReaders;  // offered after the table's
   std::map<int, HeldPicture> pictures;
 };
 
@@ -69,9 +74,9 @@ class HoldingSink final : public PictureSink {
 };
 
 const PictureReader* readerFor(const PictureFile& file) {
-  if (bmpReader.recognises(file)) return &bmpReader;
-  if (iconReader.recognises(file)) return &iconReader;
-  for (const PictureReader& reader : store().readers)
+  for (const PictureReader* reader : pictureReaders)
+    if (reader->recognises(file)) return reader;
+  for (const PictureReader& reader : store().testReaders)
     if (reader.recognises(file)) return &reader;
   return nullptr;
 }
@@ -118,41 +123,13 @@ PictureStatus decodeWhole(HeldPicture& held) {
   }
 }
 
-int clampToInt(std::uint64_t value) {
-  return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX));
-}
-
-std::uint64_t mebibytes(std::uint64_t bytes) { return (bytes + (1u << 20) - 1) >> 20; }
-
 }  // namespace
 
-PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height) {
-  PictureStatus status{PictureError::none, clampToInt(width), clampToInt(height)};
-  if (width == 0 || height == 0)
-    status.error = PictureError::emptyPicture;
-  else if (width > maxPictureSide || height > maxPictureSide || width * height > maxPixels)
-    status.error = PictureError::tooLarge;
-  return status;
-}
-
-PictureStatus checkHeldPictureSize(std::uint64_t width, std::uint64_t height) {
-  PictureStatus status = checkPictureSize(width, height);
-  if (status.ok() && width * height > maxHeldPixels) status.error = PictureError::tooLarge;
-  return status;
-}
-
-void addPictureReader(const PictureReader& reader) {
-  // Registration is for the whole process: registering a reader again keeps its first place.
-  for (const PictureReader& known : store().readers)
+void addPictureReaderForTesting(const PictureReader& reader) {
+  // Adding a reader again keeps its first place.
+  for (const PictureReader& known : store().testReaders)
     if (known.decode == reader.decode) return;
-  store().readers.push_back(reader);
-}
-
-void registerPictureReaders() {
-  registerPngReader();
-  registerTgaReader();
-  registerJpegReader();
-  registerGifReader();
+  store().testReaders.push_back(reader);
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
@@ -192,58 +169,5 @@ const StoredPicture* pictureForDrawing(int number) {
 void freePicture(int number) { store().pictures.erase(number); }
 
 void releasePictures() { store().pictures.clear(); }
-
-std::string describePictureError(const PictureStatus& status) {
-  switch (status.error) {
-    case PictureError::none:
-      return "The picture loaded.";
-    case PictureError::fileMissing:
-      return "The file does not exist.";
-    case PictureError::nameTooLong:
-      return "The file name is too long.";
-    case PictureError::accessDenied:
-      return "You do not have permission to read the file.";
-    case PictureError::notRegularFile:
-      return "This is not a regular file.";
-    case PictureError::unreadable:
-      return "The file could not be read.";
-    case PictureError::notAPicture:
-      return "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
-    case PictureError::badBitmap:
-      return "The file starts like a BMP picture but is not a bitmap the program can read.";
-    case PictureError::bitmapHoldsJpegOrPng:
-      return "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.";
-    case PictureError::unsupportedBitmap:
-      return "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are "
-             "not supported.";
-    case PictureError::badHeader:
-      return "The picture's header is damaged.";
-    case PictureError::noPixelData:
-      return "The picture's header is whole, but no pixel data follows it.";
-    case PictureError::badChecksum:
-      return "The picture's data is damaged: a checksum does not match.";
-    case PictureError::unsupportedTga:
-      return "Colour-mapped and greyscale TGA pictures are not supported.";
-    case PictureError::unsupportedTgaDepth:
-      return "TGA pictures of " + std::to_string(status.bitsPerPixel) +
-             " bits per pixel are not supported, only of 15, 16, 24 and 32.";
-    case PictureError::unsupportedJpeg:
-      return "12-bit and lossless JPEG pictures are not supported.";
-    case PictureError::emptyPicture:
-      return "The picture has no pixels.";
-    case PictureError::tooLarge:
-      return "The picture is too large: " + std::to_string(status.width) + " x " +
-             std::to_string(status.height) + " pixels.";
-    case PictureError::tooLargeToLoad:
-      return "The picture is too large to load: its " + std::to_string(status.width) + " x " +
-             std::to_string(status.height) + " pixels would take " + std::to_string(mebibytes(status.bytesNeeded)) +
-             " MiB to decode, more than the " + std::to_string(mebibytes(maxDecodeBytes)) + " MiB allowed.";
-    case PictureError::tooManyScans:
-      return "The JPEG picture has more than 100 scans.";
-    case PictureError::outOfMemory:
-      return "There is not enough memory to load the picture.";
-  }
-  return "The picture could not be loaded.";
-}
 
 }  // namespace platform
