@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/codecs/png_writer.h"
+#include "platform/image_writer.h"
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"
@@ -43,8 +43,8 @@ bool fillStrip(const CommandLine& build) {
 int buildSkin(const CommandLine& build) {
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
-  if (platform::SaveError error = saveStripTo(path); error != platform::SaveError::none) {
-    sayCouldNot("save the strip to", path, platform::describeSaveError(error));
+  if (const platform::SaveStatus saved = saveStripTo(path); !saved.ok()) {
+    sayCouldNot("save the strip to", path, platform::describeSaveStatus(saved));
     return exitFailure;
   }
   std::printf("%s\n", path.c_str());
@@ -58,8 +58,8 @@ int splitSkin(const CommandLine& split) {
     return exitFailure;
   }
   const SlotSaving saved = saveSlotsAsPictures(split.folder);
-  if (saved.error != platform::SaveError::none) {
-    sayCouldNot("save the slot to", saved.path, platform::describeSaveError(saved.error));
+  if (!saved.status.ok()) {
+    sayCouldNot("save the slot to", saved.path, platform::describeSaveStatus(saved.status));
     return exitFailure;
   }
   std::printf("%s\n", split.folder.c_str());

@@ -1,7 +1,11 @@
 // Saving an off-screen image: its pixels read back at 8 bits per channel, then handed to the
-// writer registered for the format.
+// writer registered for the format. And the folder a save goes in, made as the system's mkdir
+// makes it, its failures in the file writer's words.
 #include "platform/image_writer.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -40,13 +44,31 @@ void registerPngWriter() {
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
   ImageWriter write = writerFor(format);
-  if (!write) return SaveError::noWriter;
+  if (!write) return {ImageError::noWriter};
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
-  if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  return write(path, rgb.data(), width, height);
+  if (!readImagePixels(imageNumber, rgb, width, height)) return {ImageError::noImage};
+  return {ImageError::none, write(path, rgb.data(), width, height)};
+}
+
+std::string describeSaveStatus(const SaveStatus& status) {
+  switch (status.image) {
+    case ImageError::noImage: return "The picture to save could not be read.";
+    case ImageError::noWriter: return "This file format cannot be written.";
+    case ImageError::none: break;
+  }
+  return describeSaveError(status.file);
+}
+
+// A folder that is already there is kept, whatever the disk: mkdir may report a read-only disk
+// before it sees the folder exists.
+SaveError makeFolder(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return SaveError::none;
+  if (mkdir(path.c_str(), 0777) == 0) return SaveError::none;
+  return saveErrorForErrno(errno);
 }
 
 }  // namespace platform

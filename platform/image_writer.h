@@ -1,10 +1,10 @@
-// Writing an off-screen image to a file in a registered format.
+// Writing an off-screen image to a file in a registered format, and making the folder it goes in.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "platform/codecs/png_writer.h"
+#include "platform/codecs/save_errors.h"
 
 namespace platform {
 
@@ -12,8 +12,28 @@ constexpr std::uint32_t pngFormat = 0x474E50;  // 'P' | 'N' << 8 | 'G' << 16
 
 void registerPngWriter();
 
+// The image writer's own reasons, found before any file is touched.
+enum class ImageError {
+  none,
+  noImage,   // the image could not be read back
+  noWriter,  // no writer for that format
+};
+
+// Why an image was not saved: the image writer's own reason, or else the file writer's.
+struct SaveStatus {
+  ImageError image = ImageError::none;
+  SaveError file = SaveError::none;
+  bool ok() const { return image == ImageError::none && file == SaveError::none; }
+};
+
+// One plain sentence for the user, ending in a full stop.
+std::string describeSaveStatus(const SaveStatus& status);
+
 // Writes the whole image. The target is replaced only once every byte is on disk: on failure an
 // existing file of that name is left as it was and no temporary file remains.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format);
+SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format);
+
+// The folder, made when its parent exists: none when it exists or was made, else why not.
+SaveError makeFolder(const std::string& path);
 
 }  // namespace platform

@@ -15,8 +15,8 @@ namespace {
 constexpr char saveTitle[] = "Save ";
 constexpr char clientSkinsFolder[] = "C:\\Program Files\\eMule\\skins\\";
 
-void reportSaveFailure(const std::string& path, platform::SaveError error) {
-  platform::showMessage(saveTitle, "Could not save the strip to \"" + path + "\".\n" + platform::describeSaveError(error));
+void reportSaveFailure(const std::string& path, const platform::SaveStatus& status) {
+  platform::showMessage(saveTitle, "Could not save the strip to \"" + path + "\".\n" + platform::describeSaveStatus(status));
 }
 
 // An opened skin is written back where it came from; otherwise the client's skins folder.
@@ -40,7 +40,7 @@ std::string skinFileName(const std::string& chosen) {
   return hasSkinSuffix(chosen) ? chosen : chosen + skinSuffix;
 }
 
-platform::SaveError saveStripTo(const std::string& path) {
+platform::SaveStatus saveStripTo(const std::string& path) {
   return platform::saveImage(toolbarStripImage, path, platform::pngFormat);
 }
 
@@ -48,6 +48,6 @@ void exportStrip() {
   platform::DialogResult chosen = platform::showSaveDialog(saveTitle, defaultSaveFile(), "png|*.png", 0);
   if (chosen.outcome == platform::DialogOutcome::cancelled) return;
   std::string path = skinFileName(chosen.path);
-  platform::SaveError error = saveStripTo(path);
-  if (error != platform::SaveError::none) reportSaveFailure(path, error);
+  const platform::SaveStatus status = saveStripTo(path);
+  if (!status.ok()) reportSaveFailure(path, status);
 }

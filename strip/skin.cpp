@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "platform/codecs/picture_store.h"
-#include "platform/codecs/png_writer.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
@@ -27,18 +26,6 @@ std::string skinSizeText(int size) { return std::to_string(slotCount * size) + "
 std::string wrongSizeReason(const platform::PictureStatus& status) {
   return "A skin is " + skinSizeText(largeSlotSize) + " or " + skinSizeText(smallSlotSize) +
          " pixels; this picture is " + std::to_string(status.width) + " x " + std::to_string(status.height) + ".";
-}
-
-// The folder, made when its parent exists; an error when it cannot be had. Trailing separators, as
-// shell completion types them, go first: the parent of "out/" would be "out" itself.
-platform::SaveError ensureFolder(std::filesystem::path folder) {
-  while (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return platform::SaveError::none;
-  if (!std::filesystem::is_directory(folder.parent_path().empty() ? "." : folder.parent_path(), error))
-    return platform::SaveError::folderMissing;
-  if (std::filesystem::create_directory(folder, error)) return platform::SaveError::none;
-  return error == std::errc::permission_denied ? platform::SaveError::accessDenied : platform::SaveError::writeFailed;
 }
 
 // "slot-04-kad.png": numbered, so that a shell's sorted slot-*.png is the slot order, and named
@@ -104,7 +91,8 @@ bool isSkinPicture(const std::string& path) {
 bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinPicture(path); }
 
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
-  if (platform::SaveError error = ensureFolder(folder); error != platform::SaveError::none) return {error, folder};
+  if (platform::SaveError error = platform::makeFolder(folder); error != platform::SaveError::none)
+    return {{platform::ImageError::none, error}, folder};
   SkinSamples slots;
   platform::beginImageDrawing(toolbarStripImage);
   sampleSquares(slots.data(), slotCount, slotSize);
@@ -113,8 +101,8 @@ SlotSaving saveSlotsAsPictures(const std::string& folder) {
   for (int slot = 0; slot < slotCount; ++slot) {
     plotSquare(slotPictureImage, 0, slots[slot]);
     const std::string path = (std::filesystem::path(folder) / slotFileName(slot)).string();
-    const platform::SaveError error = platform::saveImage(slotPictureImage, path, platform::pngFormat);
-    if (error != platform::SaveError::none) return {error, path};
+    const platform::SaveStatus status = platform::saveImage(slotPictureImage, path, platform::pngFormat);
+    if (!status.ok()) return {status, path};
   }
   return {};
 }

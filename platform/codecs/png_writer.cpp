@@ -1,7 +1,6 @@
 // Writing the strip file through libpng: the fixed chunk layout and compression settings, a write
 // callback that stops at the first failed write, and the temporary file that only replaces the
 // target (or the file a link target leads to) once it is complete and synced, with its permissions.
-// And the user's sentence for each way a save can fail.
 #include "platform/codecs/png_writer.h"
 
 #include <fcntl.h>
@@ -13,7 +12,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-
 
 namespace platform {
 namespace {
@@ -33,28 +31,6 @@ struct Output {
   int fd = -1;
   int error = 0;
 };
-
-SaveError saveErrorForErrno(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return SaveError::diskFull;
-    case EACCES:
-    case EPERM:
-      return SaveError::accessDenied;
-    case EROFS:
-      return SaveError::diskReadOnly;
-    case ENOENT:
-    case ENOTDIR:
-      return SaveError::folderMissing;
-    case ENAMETOOLONG:
-      return SaveError::nameTooLong;
-    case EISDIR:
-      return SaveError::folderHasName;
-    default:
-      return SaveError::writeFailed;
-  }
-}
 
 // A short write is continued; a write that fails or writes nothing ends the encode.
 void writeBytes(png_structp png, png_bytep data, png_size_t size) {
@@ -265,22 +241,5 @@ SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int wid
 void useWriteFunctionForTesting(WriteFunction write) { writerState().write = write ? write : ::write; }
 
 void useUnnamedTemporaryForTesting(bool allowed) { writerState().unnamedAllowed = allowed; }
-
-std::string describeSaveError(SaveError error) {
-  switch (error) {
-    case SaveError::none: return "The file was saved.";
-    case SaveError::noImage: return "The picture to save could not be read.";
-    case SaveError::noWriter: return "This file format cannot be written.";
-    case SaveError::folderMissing: return "The folder does not exist.";
-    case SaveError::accessDenied: return "Permission denied.";
-    case SaveError::readOnly: return "The file is read-only.";
-    case SaveError::diskReadOnly: return "The disk is read-only.";
-    case SaveError::folderHasName: return "A folder has that name.";
-    case SaveError::diskFull: return "No space left on device.";
-    case SaveError::nameTooLong: return "The file name is too long.";
-    case SaveError::writeFailed: return "The file could not be written.";
-  }
-  return "The file could not be written.";
-}
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // The strip file's encoder: 8-bit RGB rows into a PNG of one fixed layout (IHDR, IDAT chunks of
 // 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
-// the target (through any links) and renamed over it only once every byte is on disk. And why a
-// save fails, with one sentence for each reason.
+// the target (through any links) and renamed over it only once every byte is on disk.
 #pragma once
 
 #include <sys/types.h>
@@ -10,24 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/codecs/save_errors.h"
+
 namespace platform {
-
-// Why a save failed; one sentence each for the user (describeSaveError).
-enum class SaveError {
-  none,
-  noImage,        // the image could not be read back
-  noWriter,       // no writer for that format
-  folderMissing,
-  accessDenied,   // the folder may not be written
-  readOnly,       // the file may not be written
-  diskReadOnly,   // the file system is mounted read-only
-  folderHasName,  // the target is a folder
-  diskFull,
-  nameTooLong,    // a name in the path is over the file system's limit
-  writeFailed,    // any other failure of the file system
-};
-
-std::string describeSaveError(SaveError error);
 
 // rgb holds width * height * 3 bytes, rows top first. On failure an existing target is left as it
 // was and no temporary file remains. A target that is a link is written through: the file it
