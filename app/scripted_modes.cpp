@@ -10,6 +10,7 @@
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"
+#include "strip/toolbar.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/codecs/picture_store.h"
-#include "strip/picture_samples.h"
+#include "strip/slots.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
-#include "strip/picture_samples.h"
+#include "strip/slots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::ScratchFile input(data, size);

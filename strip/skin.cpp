@@ -13,7 +13,7 @@
 #include "platform/image_writer.h"
 #include "platform/surface.h"
 #include "strip/export.h"
-#include "strip/import.h"
+#include "strip/slots.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/codecs/picture_errors.h"
-#include "platform/codecs/stored_picture.h"
 
 namespace platform {
 
@@ -26,10 +25,5 @@ void releasePictures();
 // Offers files to this reader after every reader of the library's own, for the store's tests.
 struct PictureReader;
 void addPictureReaderForTesting(const PictureReader& reader);
-
-// For the platform's drawing passes: the picture's pixels, decoding a picture that was loaded but
-// not yet decoded at its full size. Null when the number holds no picture or its decode fails (the
-// number is then freed).
-const StoredPicture* pictureForDrawing(int number);
 
 }  // namespace platform
