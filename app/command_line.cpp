@@ -58,6 +58,7 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
     value = argv[++at];
   }
   if (!known->takesValue && value) return std::string("option \"") + known->name + "\" takes no value";
+  if (value && value->empty()) return std::string("option \"") + known->name + "\" needs a value, not an empty one";
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
   parsed.options.push_back(known->option);
@@ -75,7 +76,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
   const std::size_t given = parsed.operands.size();
   if (given > slotCount)
     return usageError("a skin has " + std::to_string(slotCount) + " slots, not " + std::to_string(given));
-  if (parsed.output.empty()) return usageError("--build needs an output name");
+  if (parsed.output.ends_with('/')) return usageError("the output name \"" + parsed.output + "\" ends in \"/\": it needs a file name");
   CommandLine build = inMode(RunMode::build);
   build.output = parsed.output;
   build.skin = parsed.from;
@@ -86,6 +87,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
+  if (parsed.operands[1].empty()) return usageError("--split needs a folder name, not an empty one");
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];

@@ -28,5 +28,6 @@ struct SlotSaving {
 };
 
 // Writes slot n as FOLDER/slot-NN.png (NN = n + 1, two digits), a 32 x 32 truecolour PNG, for
-// every slot in order; makes the folder when only its last part is missing.
+// every slot, all or none: on failure FOLDER is as it was. Makes the folder when only its last
+// part is missing.
 SlotSaving saveSlotsAsPictures(const std::string& folder);

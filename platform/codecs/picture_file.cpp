@@ -20,6 +20,10 @@ static PictureError pictureErrorForErrno(int error) {
     case ENOENT:
     case ENOTDIR:
       return PictureError::fileMissing;
+    case ENAMETOOLONG:
+      return PictureError::nameTooLong;
+    case ELOOP:
+      return PictureError::tooManyLinks;
     case EACCES:
     case EPERM:
       return PictureError::accessDenied;

@@ -202,6 +202,10 @@ std::string describePictureError(const PictureStatus& status) {
       return pathTooLongSentence;
     case PictureError::fileMissing:
       return "The file does not exist.";
+    case PictureError::nameTooLong:
+      return "The file name is too long.";
+    case PictureError::tooManyLinks:
+      return "The path has too many levels of links, or a loop of them.";
     case PictureError::accessDenied:
       return "You do not have permission to read the file.";
     case PictureError::notRegularFile:

@@ -16,6 +16,8 @@ enum class PictureError {
   none,
   pathTooLong,       // the path the open dialog gave is over 259 characters
   fileMissing,       // no such file or folder
+  nameTooLong,       // a name in the path is over the file system's limit
+  tooManyLinks,      // a loop of links, or a chain longer than the system follows
   accessDenied,      // the file exists but may not be read
   notRegularFile,    // a folder, a FIFO, a socket or a device
   unreadable,        // a read error
