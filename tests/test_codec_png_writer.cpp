@@ -6,6 +6,7 @@
 #include <png.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -790,5 +791,79 @@ TEST(KilledSave, LeavesNothingBehind) {
   EXPECT_EQ(folder.names(), Names{"strip.png"});
   EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
 }
+
+// --- A signal during a save ---------------------------------------------------------------------
+
+const char* const namedTemporary = "VANTREL_NAMED_TEMPORARY";
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  bool unnamed;          // O_TMPFILE, named at its linkat; else named from the start
+  const char* heldCall;  // held by strace while the temporary file has its name
+  const char* hold;
+};
+void PrintTo(const SignalCase& signalCase, std::ostream* out) { *out << signalCase.name; }
+
+class SignalledSave : public ::testing::TestWithParam<SignalCase> {};
+
+// The test runs itself again under strace, which holds the save at a moment when its temporary
+// file has a name; the signal is sent then, and strace is killed, which lets the save go on and
+// take the signal. As the copy's subreaper the test learns how it ended: by that signal, with the
+// old file as it was and nothing else in the folder.
+TEST_P(SignalledSave, RemovesTheTemporaryFileAndEndsBySignal) {
+  if (const char* target = std::getenv(killedSaveTarget)) {
+    for (int ending : {SIGTERM, SIGINT, SIGHUP}) ::signal(ending, SIG_DFL);  // as a shell starts it
+    platform::useUnnamedTemporaryForTesting(std::getenv(namedTemporary) == nullptr);
+    Bytes rgb = noisyStrip();
+    std::_Exit(static_cast<int>(platform::writePngFile(target, rgb.data(), width, height)));
+  }
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  const SignalCase& signalCase = GetParam();
+  TempFolder folder, logFolder;
+  if (signalCase.unnamed && !folderAllowsUnnamedFiles(folder.path())) GTEST_SKIP() << "this file system has no O_TMPFILE";
+  writeFile(folder / "strip.png", oldFile);
+  const std::string log = (logFolder / "strace.log").string(), self = fs::read_symlink("/proc/self/exe").string();
+  const std::string setting = std::string(killedSaveTarget) + "=" + (folder / "strip.png").string();
+  const std::string named = std::string(namedTemporary) + "=1";
+  const std::string trace = std::string("trace=") + signalCase.heldCall;
+  const std::string inject = std::string("inject=") + signalCase.heldCall + ":" + signalCase.hold + "=60s";
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  const char* argv[] = {"strace", "-f", "-o", log.c_str(), "-e", trace.c_str(), "-e", inject.c_str(),
+                        self.c_str(), filter.c_str(), nullptr};
+  const char* envp[] = {setting.c_str(), signalCase.unnamed ? nullptr : named.c_str(), nullptr};
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  pid_t strace = 0;
+  ASSERT_EQ(posix_spawnp(&strace, "strace", nullptr, nullptr, const_cast<char**>(argv), const_cast<char**>(envp)), 0);
+  pid_t saving = 0;
+  for (int tries = 0; tries < 400 && !saving; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::istringstream lines(readText(log));
+    for (std::string line; !saving && std::getline(lines, line);)
+      if (line.find(std::string(signalCase.heldCall) + "(") != std::string::npos) saving = std::atoi(line.c_str());
+  }
+  if (saving > 0) kill(saving, signalCase.signal);
+  kill(strace, SIGKILL);
+  waitpid(strace, nullptr, 0);
+  int status = 0;
+  const bool ended = saving > 0 && waitpid(saving, &status, 0) == saving;
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  ASSERT_GT(saving, 0) << "the save never reached its " << signalCase.heldCall << ":\n" << readText(log);
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalCase.signal) << "status " << status;
+  EXPECT_EQ(folder.names(), Names{"strip.png"});
+  EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalledSave,
+    ::testing::Values(SignalCase{"termAfterNaming", SIGTERM, true, "linkat", "delay_exit"},
+                      SignalCase{"intAfterNaming", SIGINT, true, "linkat", "delay_exit"},
+                      SignalCase{"hupAfterNaming", SIGHUP, true, "linkat", "delay_exit"},
+                      SignalCase{"termDuringTheSyncOfANamedFile", SIGTERM, false, "fsync", "delay_enter"},
+                      SignalCase{"intDuringTheSyncOfANamedFile", SIGINT, false, "fsync", "delay_enter"},
+                      SignalCase{"hupDuringTheSyncOfANamedFile", SIGHUP, false, "fsync", "delay_enter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
