@@ -28,9 +28,18 @@ void openFirstSkin(std::vector<std::string>& paths) {
   paths.erase(skin);
 }
 
-void reportLeftOver(std::size_t count) {
-  const std::string files = count == 1 ? "1 file was" : std::to_string(count) + " files were";
-  platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
+std::string countOf(std::size_t count, const std::string& one, const std::string& many) {
+  return count == 1 ? "1 " + one + " was" : std::to_string(count) + " " + many + " were";
+}
+
+// One box for both reasons a dropped entry is not loaded.
+void reportLeftOut(std::size_t notLocal, std::size_t pastTheLastSlot) {
+  std::string text;
+  if (notLocal > 0) text = countOf(notLocal, "entry", "entries") + " left out: only local files are taken.";
+  if (notLocal > 0 && pastTheLastSlot > 0) text += "\n";
+  if (pastTheLastSlot > 0)
+    text += countOf(pastTheLastSlot, "file", "files") + " left out: the strip has no slot after the last one.";
+  if (!text.empty()) platform::showMessage(openPictureTitle, text);
 }
 
 }  // namespace
@@ -38,12 +47,13 @@ void reportLeftOver(std::size_t count) {
 void importDroppedFiles() {
   platform::DroppedFiles drop;
   if (!platform::takeDroppedFiles(drop)) return;
+  const std::size_t notLocal = static_cast<std::size_t>(drop.leftOut);
   openFirstSkin(drop.paths);
-  if (drop.paths.empty()) return;
+  if (drop.paths.empty()) return reportLeftOut(notLocal, 0);
   const int first = slotAt(drop.x, drop.y);
   currentSlot = first;
   const std::size_t room = static_cast<std::size_t>(slotCount - first);
   for (std::size_t i = 0; i < std::min(room, drop.paths.size()); ++i)
     importPictureFileIntoSlot(drop.paths[i], first + static_cast<int>(i));
-  if (drop.paths.size() > room) reportLeftOver(drop.paths.size() - room);
+  reportLeftOut(notLocal, drop.paths.size() > room ? drop.paths.size() - room : 0);
 }
