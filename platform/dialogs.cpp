@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/internal/held_keys.h"
 #include "platform/internal/window_widgets.h"
 #include "platform/internal/wine_folders.h"
 #include "platform/terms.h"
@@ -153,6 +154,7 @@ void showPlainMessage(QWidget* owner, const QString& title, const QString& text)
   box.setTextFormat(Qt::PlainText);
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen) box.setText(wrappedToFit(text, box.font(), std::min(screen->availableGeometry().width() / 2, 500)));
+  dropKeysHeldNow();
   box.exec();
 }
 
@@ -186,6 +188,7 @@ void setUp(FileDialog& dialog, const DialogRequest& request) {
 DialogResult runDialog(const DialogRequest& request) {
   FileDialog dialog(windowWidget(mainWindowNumber), QString::fromStdString(request.title));
   setUp(dialog, request);
+  dropKeysHeldNow();
   bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
   QString chosen = accepted ? dialog.selectedFiles().first() : QString();
   reactivateMainWindow();
