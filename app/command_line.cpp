@@ -151,12 +151,14 @@ std::string helpText() {
          "                   order, scaled to 32x32; \"-\" leaves a slot as it is. The file is\n"
          "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.\n"
          "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
-         "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
+         "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png,\n"
+         "                   all of them or, when one cannot be written, none\n"
          "  --help           print this help and exit\n"
          "  --version        print the version and exit\n"
          "  --               end of the options: every later argument is a file\n"
          "\n"
-         "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n";
+         "Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output\n"
+         "cannot be written, 2 for a usage error.\n";
 }
 
 std::string versionText() { return std::string("vantrel-toolbar ") + VANTREL_VERSION + "\n"; }
