@@ -35,14 +35,15 @@ int hexValue(char digit) {
 
 bool isControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
-// The path's bytes with every escape decoded; nothing for a broken escape, for a control byte
-// (the system would end the name at a %00 and open another file than the one named) and for a
-// query or fragment, which no file name holds unescaped.
+// The path's bytes with every escape decoded; nothing for a broken escape, for a %00 (the system
+// would end the name there and open another file than the one named), and for what a URI holds
+// only escaped: a control byte, or a query or fragment. Any other escaped byte, a newline
+// included, is a byte a file name may hold.
 std::optional<std::string> decodedPath(std::string_view encoded) {
   std::string path;
   for (std::size_t at = 0; at < encoded.size(); ++at) {
     int byte = static_cast<unsigned char>(encoded[at]);
-    if (byte == '?' || byte == '#') return std::nullopt;
+    if (byte == '?' || byte == '#' || isControlByte(static_cast<unsigned char>(byte))) return std::nullopt;
     if (byte == '%') {
       const int high = at + 2 < encoded.size() ? hexValue(encoded[at + 1]) : -1;
       const int low = high >= 0 ? hexValue(encoded[at + 2]) : -1;
@@ -50,7 +51,7 @@ std::optional<std::string> decodedPath(std::string_view encoded) {
       byte = high * 16 + low;
       at += 2;
     }
-    if (isControlByte(static_cast<unsigned char>(byte))) return std::nullopt;
+    if (byte == 0) return std::nullopt;
     path.push_back(static_cast<char>(byte));
   }
   return path;

@@ -278,7 +278,7 @@ TEST(SaveErrors, EachKindHasItsOwnSentence) {
                              SaveError::accessDenied,   SaveError::readOnly,        SaveError::diskReadOnly,
                              SaveError::folderHasName,  SaveError::notRegularFile,  SaveError::linkOfAnotherUser,
                              SaveError::tooManyLinks,   SaveError::notAFolder,      SaveError::diskFull,
-                             SaveError::pathTooLong,    SaveError::nameTooLong,     SaveError::writeFailed};
+                             SaveError::nameTooLong,     SaveError::writeFailed};
   std::set<std::string> sentences;
   for (SaveError error : every) {
     const std::string sentence = platform::describeSaveError(error);

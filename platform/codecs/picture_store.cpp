@@ -12,7 +12,6 @@
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
-#include "platform/codecs/long_path.h"
 #include "platform/codecs/picture_decoding.h"
 
 namespace platform {
@@ -208,8 +207,6 @@ std::string describePictureError(const PictureStatus& status) {
   switch (status.error) {
     case PictureError::none:
       return "The picture loaded.";
-    case PictureError::pathTooLong:
-      return pathTooLongSentence;
     case PictureError::fileMissing:
       return "The file does not exist.";
     case PictureError::nameTooLong:

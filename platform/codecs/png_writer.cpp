@@ -15,7 +15,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/codecs/long_path.h"
 #include "platform/codecs/temporary_files.h"
 
 namespace platform {
@@ -335,7 +334,6 @@ std::string describeSaveError(SaveError error) {
     case SaveError::tooManyLinks: return "The path has too many levels of links, or a loop of them.";
     case SaveError::notAFolder: return "This is a file, not a folder.";
     case SaveError::diskFull: return "No space left on device.";
-    case SaveError::pathTooLong: return pathTooLongSentence;
     case SaveError::nameTooLong: return "The file name is too long.";
     case SaveError::writeFailed: return "The file could not be written.";
   }

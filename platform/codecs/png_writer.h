@@ -28,7 +28,6 @@ enum class SaveError {
   tooManyLinks,   // a loop of links, or a chain longer than the system follows
   notAFolder,     // a file where a folder is wanted
   diskFull,
-  pathTooLong,    // the dialog's path is over 259 characters
   nameTooLong,    // a name in the path is over the file system's limit
   writeFailed,    // any other failure of the file system
 };

@@ -12,8 +12,8 @@ namespace platform {
 
 // The entries of a text/uri-list (RFC 2483) read by RFC 8089: file:///path, file://localhost/path
 // and file:/path are local files, their percent escapes decoded to the file name's bytes. Any
-// other host, a relative file: URI, another scheme, or a path holding a control byte (%00
-// included) or a query or fragment is left out and counted. The drop's place is not set.
+// other host, a relative file: URI, another scheme, or a path holding a %00, an unescaped control
+// byte or a query or fragment is left out and counted. The drop's place is not set.
 DroppedFiles localFilesOfUriList(std::string_view uriList);
 
 // Accepts a drag that carries at least one local file, refuses any other.
