@@ -55,6 +55,31 @@ std::string slotFileName(int slot) {
   return name;
 }
 
+using PendingSlots = std::array<platform::PendingFile, slotCount>;
+
+std::string slotPath(const std::string& folder, int slot) {
+  return (std::filesystem::path(folder) / slotFileName(slot)).string();
+}
+
+// Every slot's file complete and synced beside its place, or the first that could not be.
+SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, PendingSlots& pending) {
+  platform::createImage(slotPictureImage, slotSize, slotSize);
+  for (int slot = 0; slot < slotCount; ++slot) {
+    plotSquare(slotPictureImage, 0, slots[slot]);
+    const std::string path = slotPath(folder, slot);
+    const platform::SaveError error = platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot]);
+    if (error != platform::SaveError::none) return {error, path};
+  }
+  return {};
+}
+
+SlotSaving putSlotsInPlace(const std::string& folder, PendingSlots& pending) {
+  for (int slot = 0; slot < slotCount; ++slot)
+    if (platform::SaveError error = platform::putFileInPlace(pending[slot]); error != platform::SaveError::none)
+      return {error, slotPath(folder, slot)};
+  return {};
+}
+
 }  // namespace
 
 bool loadSkinIntoStrip(const std::string& path, std::string& whyNot) {
@@ -98,35 +123,6 @@ bool isSkinFile(const std::string& path) {
   platform::freePicture(workingPicture);
   return skinSized;
 }
-
-namespace {
-
-using PendingSlots = std::array<platform::PendingFile, slotCount>;
-
-std::string slotPath(const std::string& folder, int slot) {
-  return (std::filesystem::path(folder) / slotFileName(slot)).string();
-}
-
-// Every slot's file complete and synced beside its place, or the first that could not be.
-SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, PendingSlots& pending) {
-  platform::createImage(slotPictureImage, slotSize, slotSize);
-  for (int slot = 0; slot < slotCount; ++slot) {
-    plotSquare(slotPictureImage, 0, slots[slot]);
-    const std::string path = slotPath(folder, slot);
-    const platform::SaveError error = platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot]);
-    if (error != platform::SaveError::none) return {error, path};
-  }
-  return {};
-}
-
-SlotSaving putSlotsInPlace(const std::string& folder, PendingSlots& pending) {
-  for (int slot = 0; slot < slotCount; ++slot)
-    if (platform::SaveError error = platform::putFileInPlace(pending[slot]); error != platform::SaveError::none)
-      return {error, slotPath(folder, slot)};
-  return {};
-}
-
-}  // namespace
 
 // Nothing takes its place until all fourteen are written, so a failure on any slot leaves the
 // folder as it was, and a folder made for them is removed again.

@@ -266,7 +266,7 @@ TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
 const PictureError everyFailure[] = {
     PictureError::nameTooLong,   PictureError::noPixelData,
     PictureError::fileMissing,   PictureError::accessDenied,         PictureError::notRegularFile,
-    PictureError::nameTooLong,   PictureError::tooManyLinks,
+    PictureError::tooManyLinks,
     PictureError::unreadable,    PictureError::notAPicture,          PictureError::badBitmap,
     PictureError::bitmapHoldsJpegOrPng, PictureError::unsupportedBitmap, PictureError::badHeader,
     PictureError::badChecksum,   PictureError::unsupportedTga,       PictureError::unsupportedTgaDepth,
