@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -88,14 +87,6 @@ DroppedFiles localFilesOf(const QMimeData* data) {
   return localFilesOfUriList(std::string_view(list.constData(), static_cast<std::size_t>(list.size())));
 }
 
-// The one place a position on the window becomes a pixel of the frame: the pixel whose square holds
-// the point, so a point in the right half of a pixel is not rounded into the next one.
-QPoint framePointOf(const QPointF& windowPosition) {
-  const double scale = windowScale();
-  return {static_cast<int>(std::floor(windowPosition.x() / scale)),
-          static_cast<int>(std::floor(windowPosition.y() / scale))};
-}
-
 }  // namespace
 
 DroppedFiles localFilesOfUriList(std::string_view uriList) {
@@ -129,9 +120,9 @@ bool takeDrop(QDropEvent& event) {
     return false;
   }
   event.acceptProposedAction();
-  const QPoint at = framePointOf(event.position());
-  files.x = at.x();
-  files.y = at.y();
+  const QPointF at = event.position();
+  files.x = framePixelOf(at.x());
+  files.y = framePixelOf(at.y());
   state().drops.push_back(std::move(files));
   return true;
 }

@@ -1,5 +1,6 @@
-// Dropped files: where the drop landed picks the first slot, a skin replaces the whole strip, and
-// every other file goes through the same import as Return, with the same messages.
+// Dropped files and the files named on the command line: a skin replaces the whole strip, and every
+// other file goes through the same import as Return, with the same messages; where a drop landed
+// picks its first slot.
 #include "strip/drop.h"
 
 #include <algorithm>
@@ -8,52 +9,47 @@
 
 #include "platform/dialogs.h"
 #include "platform/drops.h"
+#include "strip/editor.h"
 #include "strip/import.h"
 #include "strip/skin.h"
 #include "strip/toolbar.h"
 
 namespace {
 
-// The slot under a point of the frame, or the current slot off the strip.
-int slotAt(int x, int y) {
-  const bool onStrip = x >= 0 && x < stripWidth && y >= stripTop && y < stripTop + stripHeight;
-  return onStrip ? x / slotSize : currentSlot;
-}
-
 // Opens the first skin among the paths and takes it out of them.
-void openFirstSkin(std::vector<std::string>& paths) {
-  auto skin = std::find_if(paths.begin(), paths.end(), isSkinFile);
+void openFirstSkin(std::vector<std::string>& paths, SkinTest isSkin) {
+  auto skin = std::find_if(paths.begin(), paths.end(), isSkin);
   if (skin == paths.end()) return;
   openSkin(*skin);
   paths.erase(skin);
 }
 
-std::string countOf(std::size_t count, const std::string& one, const std::string& many) {
-  return count == 1 ? "1 " + one + " was" : std::to_string(count) + " " + many + " were";
+void reportLeftOver(std::size_t count) {
+  const std::string files = count == 1 ? "1 file was" : std::to_string(count) + " files were";
+  platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
 }
 
-// One box for both reasons a dropped entry is not loaded.
-void reportLeftOut(std::size_t notLocal, std::size_t pastTheLastSlot) {
-  std::string text;
-  if (notLocal > 0) text = countOf(notLocal, "entry", "entries") + " left out: only local files are taken.";
-  if (notLocal > 0 && pastTheLastSlot > 0) text += "\n";
-  if (pastTheLastSlot > 0)
-    text += countOf(pastTheLastSlot, "file", "files") + " left out: the strip has no slot after the last one.";
-  if (!text.empty()) platform::showMessage(openPictureTitle, text);
+void reportNotLocal(std::size_t count) {
+  const std::string entries = count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
+  platform::showMessage(openPictureTitle, entries + " left out: only local files are taken.");
 }
 
 }  // namespace
 
+void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest isSkin) {
+  openFirstSkin(paths, isSkin);
+  if (paths.empty()) return;
+  currentSlot = first;
+  const std::size_t room = static_cast<std::size_t>(slotCount - first);
+  for (std::size_t i = 0; i < std::min(room, paths.size()); ++i)
+    importPictureFileIntoSlot(paths[i], first + static_cast<int>(i));
+  if (paths.size() > room) reportLeftOver(paths.size() - room);
+}
+
 void importDroppedFiles() {
   platform::DroppedFiles drop;
   if (!platform::takeDroppedFiles(drop)) return;
-  const std::size_t notLocal = static_cast<std::size_t>(drop.leftOut);
-  openFirstSkin(drop.paths);
-  if (drop.paths.empty()) return reportLeftOut(notLocal, 0);
-  const int first = slotAt(drop.x, drop.y);
-  currentSlot = first;
-  const std::size_t room = static_cast<std::size_t>(slotCount - first);
-  for (std::size_t i = 0; i < std::min(room, drop.paths.size()); ++i)
-    importPictureFileIntoSlot(drop.paths[i], first + static_cast<int>(i));
-  reportLeftOut(notLocal, drop.paths.size() > room ? drop.paths.size() - room : 0);
+  const int under = slotShownAt(drop.x, drop.y);
+  importFilesIntoSlots(std::move(drop.paths), under < 0 ? currentSlot : under, isSkinFile);
+  if (drop.leftOut > 0) reportNotLocal(static_cast<std::size_t>(drop.leftOut));
 }

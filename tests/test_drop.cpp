@@ -180,19 +180,19 @@ std::uint32_t skinColour(int x, int y) { return static_cast<std::uint32_t>(x & 0
 
 TEST_F(Drop, SkinReplacesTheWholeStripAndLeavesTheCursor) {
   const std::string skin = (folder / ("a" + suffix)).string();
-  writePngPicture(skin, stripWidth, stripHeight, skinColour);
+  writePngPicture(skin, stripWidth(), stripHeight(), skinColour);
   currentSlot = 6;
   dropAndRun({40, 40}, {skin});
   EXPECT_EQ(currentSlot, 6);
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(stripPixel(x, y), skinColour(x, y)) << x << "," << y;
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) ASSERT_EQ(stripPixel(x, y), skinColour(x, y)) << x << "," << y;
   EXPECT_TRUE(shownMessages().empty());
 }
 
 // A skin dropped with pictures is opened first; the pictures then go into their slots on top of it.
 TEST_F(Drop, SkinWithPicturesOpensTheSkinThenFillsTheSlots) {
   const std::string skin = (folder / ("a" + suffix)).string();
-  writePngPicture(skin, stripWidth, stripHeight, skinColour);
+  writePngPicture(skin, stripWidth(), stripHeight(), skinColour);
   const std::vector<std::string> pictures = writePictures(1);
   dropAndRun({32 * 5, 40}, {pictures[0], skin});
   EXPECT_EQ(slotColour(5), colourOfFile(0));
@@ -205,7 +205,7 @@ TEST_F(Drop, SkinNameOrSkinSizeAloneIsAPicture) {
   const std::string wrongSize = (folder / ("b" + suffix)).string();
   const std::string plainName = (folder / "c.png").string();
   writePngPicture(wrongSize, 300, 200, [](int, int) -> std::uint32_t { return 0x3050A0; });
-  writePngPicture(plainName, stripWidth, stripHeight, [](int, int) -> std::uint32_t { return 0x90A0B0; });
+  writePngPicture(plainName, stripWidth(), stripHeight(), [](int, int) -> std::uint32_t { return 0x90A0B0; });
   dropAndRun({1, 40}, {wrongSize, plainName});
   EXPECT_EQ(slotColour(0), 0x3050A0u);
   EXPECT_EQ(slotColour(1), 0x90A0B0u);
@@ -314,7 +314,7 @@ TEST_F(Drop, FileNameInAnyEncodingLoads) {
   EXPECT_TRUE(shownMessages().empty());
 }
 
-// Entries that name no local file are counted in the box, with the files past the last slot.
+// Entries that name no local file are counted in a box of their own, after the files past the last slot.
 TEST_F(Drop, EntriesThatAreNoLocalFileAreCounted) {
   const std::vector<std::string> paths = writePictures(2);
   const std::string list = "file://" + paths[0] + "\r\nhttps://example.com/a.png\r\nfile://" + paths[1] +
@@ -322,16 +322,15 @@ TEST_F(Drop, EntriesThatAreNoLocalFileAreCounted) {
   ASSERT_TRUE(sendUriList({32 * 13 + 1, 40}, list));
   runFrames(10);
   EXPECT_EQ(slotColour(13), colourOfFile(0));
-  ASSERT_EQ(shownMessages().size(), 1u);
-  EXPECT_EQ(shownMessages()[0].text,
-            "2 entries were left out: only local files are taken.\n"
-            "1 file was left out: the strip has no slot after the last one.");
+  ASSERT_EQ(shownMessages().size(), 2u);
+  EXPECT_EQ(shownMessages()[0].text, "1 file was left out: the strip has no slot after the last one.");
+  EXPECT_EQ(shownMessages()[1].text, "2 entries were left out: only local files are taken.");
 }
 
 // A %00 names no file: nothing is taken, where the cut name once opened a plain picture as a skin.
 TEST_F(Drop, NulInTheNameOpensNothing) {
   const std::string plain = (folder / "plain.png").string();
-  writePngPicture(plain, stripWidth, stripHeight, skinColour);
+  writePngPicture(plain, stripWidth(), stripHeight(), skinColour);
   EXPECT_FALSE(sendUriList({5, 40}, "file://" + plain + "%00" + suffix + "\r\n"));
   runFrames(10);
   for (int slot = 0; slot < slotCount; ++slot) EXPECT_TRUE(slotIsUntouched(slot)) << slot;

@@ -4,6 +4,7 @@
 # skin's name filled in, and that name, not a row of "s", is what Return then writes. Return held
 # opens the open dialog; there, Return held on a path in a missing folder brings up the box that
 # says so, which its repeats would close again, and the box stays until Return is pressed anew.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
