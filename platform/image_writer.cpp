@@ -1,6 +1,7 @@
 // Saving an off-screen image: its pixels read back at 8 bits per channel, then handed to the
-// writer registered for the format. And the folder a save goes in, made as the system's mkdir
-// makes it, its failures in the file writer's words.
+// writer registered for the format, which writes the file aside for saveImage to put in place.
+// And the folder a save goes in, made with the system's mkdir, its failures in the file writer's
+// words.
 #include "platform/image_writer.h"
 
 #include <sys/stat.h>
@@ -15,7 +16,8 @@
 namespace platform {
 namespace {
 
-using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height);
+using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                                  PendingFile& pending);
 
 struct RegisteredWriter {
   std::uint32_t format;
@@ -40,17 +42,24 @@ ImageWriter writerFor(std::uint32_t format) {
 }  // namespace
 
 void registerPngWriter() {
-  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFile});
+  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFileAside});
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+SaveStatus saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending) {
+  pending = {};
   ImageWriter write = writerFor(format);
   if (!write) return {ImageError::noWriter};
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return {ImageError::noImage};
-  return {ImageError::none, write(path, rgb.data(), width, height)};
+  return {ImageError::none, write(path, rgb.data(), width, height, pending)};
+}
+
+SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+  PendingFile pending;
+  const SaveStatus status = saveImageAside(imageNumber, path, format, pending);
+  return status.ok() ? SaveStatus{ImageError::none, putFileInPlace(pending)} : status;
 }
 
 std::string describeSaveStatus(const SaveStatus& status) {
@@ -62,13 +71,14 @@ std::string describeSaveStatus(const SaveStatus& status) {
   return describeSaveError(status.file);
 }
 
-// A folder that is already there is kept, whatever the disk: mkdir may report a read-only disk
-// before it sees the folder exists.
-SaveError makeFolder(const std::string& path) {
+// A folder already there is kept whatever the disk: mkdir may report a read-only disk before it
+// sees that the folder exists.
+SaveError makeFolder(const std::string& path, bool& made) {
+  made = false;
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return SaveError::none;
-  if (mkdir(path.c_str(), 0777) == 0) return SaveError::none;
-  return saveErrorForErrno(errno);
+  if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? SaveError::none : SaveError::notAFolder;
+  made = mkdir(path.c_str(), 0777) == 0;
+  return made ? SaveError::none : saveErrorForErrno(errno);
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/codecs/save_errors.h"
+#include "platform/codecs/png_writer.h"
 
 namespace platform {
 
@@ -33,7 +33,13 @@ std::string describeSaveStatus(const SaveStatus& status);
 // existing file of that name is left as it was and no temporary file remains.
 SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format);
 
-// The folder, made when its parent exists: none when it exists or was made, else why not.
-SaveError makeFolder(const std::string& path);
+// The same up to the last step: the file is complete and synced beside its target, and takes its
+// place only through putFileInPlace (or is removed by discardFile), so that several files can be
+// saved all or none.
+SaveStatus saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending);
+
+// The folder, made when its parent exists (`made` then says so): none when it exists or was made,
+// notAFolder when a file has its name, else why it could not be made.
+SaveError makeFolder(const std::string& path, bool& made);
 
 }  // namespace platform

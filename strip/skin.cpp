@@ -1,5 +1,6 @@
 // Existing skins: opening one copies its pixels into the strip one to one through the import's
-// sampling, and remembers it for the save dialog; splitting writes each slot as its own picture.
+// sampling, and remembers it for the save dialog; splitting writes each slot as its own picture,
+// all fourteen or none.
 #include "strip/skin.h"
 
 #include <array>
@@ -34,6 +35,31 @@ std::string slotFileName(int slot) {
   std::string name = (slot < 9 ? "slot-0" : "slot-") + std::to_string(slot + 1) + "-";
   for (const char* c = buttonNames[slot]; *c; ++c) name += *c == ' ' ? '-' : static_cast<char>(std::tolower(*c));
   return name + ".png";
+}
+
+using PendingSlots = std::array<platform::PendingFile, slotCount>;
+
+std::string slotPath(const std::string& folder, int slot) {
+  return (std::filesystem::path(folder) / slotFileName(slot)).string();
+}
+
+// Every slot's file complete and synced beside its place, or the first that could not be.
+SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, PendingSlots& pending) {
+  platform::createImage(slotPictureImage, slotSize, slotSize);
+  for (int slot = 0; slot < slotCount; ++slot) {
+    plotSquare(slotPictureImage, 0, slots[slot]);
+    const std::string path = slotPath(folder, slot);
+    const platform::SaveStatus status = platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot]);
+    if (!status.ok()) return {status, path};
+  }
+  return {};
+}
+
+SlotSaving putSlotsInPlace(const std::string& folder, PendingSlots& pending) {
+  for (int slot = 0; slot < slotCount; ++slot)
+    if (platform::SaveError error = platform::putFileInPlace(pending[slot]); error != platform::SaveError::none)
+      return {{platform::ImageError::none, error}, slotPath(folder, slot)};
+  return {};
 }
 
 }  // namespace
@@ -90,19 +116,21 @@ bool isSkinPicture(const std::string& path) {
 
 bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinPicture(path); }
 
+// Nothing takes its place until all fourteen are written, so a failure on any slot leaves the
+// folder as it was, and a folder made for them is removed again.
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
-  if (platform::SaveError error = platform::makeFolder(folder); error != platform::SaveError::none)
+  bool made = false;
+  if (platform::SaveError error = platform::makeFolder(folder, made); error != platform::SaveError::none)
     return {{platform::ImageError::none, error}, folder};
   SkinSamples slots;
   platform::beginImageDrawing(toolbarStripImage);
   sampleSquares(slots.data(), slotCount, slotSize);
   platform::endDrawing();
-  platform::createImage(slotPictureImage, slotSize, slotSize);
-  for (int slot = 0; slot < slotCount; ++slot) {
-    plotSquare(slotPictureImage, 0, slots[slot]);
-    const std::string path = (std::filesystem::path(folder) / slotFileName(slot)).string();
-    const platform::SaveStatus status = platform::saveImage(slotPictureImage, path, platform::pngFormat);
-    if (!status.ok()) return {status, path};
-  }
-  return {};
+  PendingSlots pending;
+  SlotSaving saving = writeSlotsAside(folder, slots, pending);
+  if (saving.status.ok()) saving = putSlotsInPlace(folder, pending);
+  for (platform::PendingFile& file : pending) platform::discardFile(file);
+  std::error_code ignored;
+  if (!saving.status.ok() && made) std::filesystem::remove(folder, ignored);
+  return saving;
 }

@@ -18,6 +18,8 @@ PictureError pictureErrorForErrno(int error) {
       return PictureError::fileMissing;
     case ENAMETOOLONG:
       return PictureError::nameTooLong;
+    case ELOOP:
+      return PictureError::tooManyLinks;
     case EACCES:
     case EPERM:
       return PictureError::accessDenied;
@@ -39,6 +41,8 @@ std::string describePictureError(const PictureStatus& status) {
       return "The file does not exist.";
     case PictureError::nameTooLong:
       return "The file name is too long.";
+    case PictureError::tooManyLinks:
+      return "The path has too many levels of links, or a loop of them.";
     case PictureError::accessDenied:
       return "You do not have permission to read the file.";
     case PictureError::notRegularFile:

@@ -4,6 +4,8 @@
 // size.
 #include "platform/codecs/picture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -124,6 +126,15 @@ PictureStatus decodeWhole(HeldPicture& held) {
   }
 }
 
+// A decode holds buffers of up to hundreds of megabytes for a moment. glibc's malloc hands a
+// large one to mmap and back to the system when freed, but then raises that threshold to the
+// freed size, so that later buffers of that size come from the heap, where what is freed stays
+// with the process: the window's memory grew by half over a few hundred imports of large
+// pictures. A fixed threshold, set before the first load, keeps every large buffer going back.
+void returnLargeBuffersToTheSystem() {
+  [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 void addPictureReaderForTesting(const PictureReader& reader) {
@@ -134,6 +145,7 @@ void addPictureReaderForTesting(const PictureReader& reader) {
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
+  returnLargeBuffersToTheSystem();
   freePicture(number);
   auto file = std::make_unique<PictureFile>();
   if (PictureError error = openPictureFile(path, *file); error != PictureError::none)

@@ -23,6 +23,8 @@ SaveError saveErrorForErrno(int error) {
       return SaveError::nameTooLong;
     case EISDIR:
       return SaveError::folderHasName;
+    case ELOOP:
+      return SaveError::tooManyLinks;
     default:
       return SaveError::writeFailed;
   }
@@ -36,6 +38,11 @@ std::string describeSaveError(SaveError error) {
     case SaveError::readOnly: return "The file is read-only.";
     case SaveError::diskReadOnly: return "The disk is read-only.";
     case SaveError::folderHasName: return "A folder has that name.";
+    case SaveError::notRegularFile: return "This is not a regular file.";
+    case SaveError::linkOfAnotherUser:
+      return "The name is a link owned by another user, in a folder anyone may write to; it is not followed.";
+    case SaveError::tooManyLinks: return "The path has too many levels of links, or a loop of them.";
+    case SaveError::notAFolder: return "This is a file, not a folder.";
     case SaveError::diskFull: return "No space left on device.";
     case SaveError::nameTooLong: return "The file name is too long.";
     case SaveError::writeFailed: return "The file could not be written.";

@@ -14,6 +14,10 @@ enum class SaveError {
   readOnly,       // the file may not be written
   diskReadOnly,   // the file system is mounted read-only
   folderHasName,  // the target is a folder
+  notRegularFile, // the target is, or leads through links to, a device, a FIFO or a socket
+  linkOfAnotherUser,  // a link another user made in a folder anyone may write to, as in /tmp
+  tooManyLinks,   // a loop of links, or a chain longer than the system follows
+  notAFolder,     // a file where a folder is wanted
   diskFull,
   nameTooLong,    // a name in the path is over the file system's limit
   writeFailed,    // any other failure of the file system
