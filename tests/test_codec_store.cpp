@@ -63,7 +63,7 @@ PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink&
   return {PictureError::none, width, height};
 }
 
-// "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
+// "ZZ" files go to the first fake; the second also takes "ZZ" but, added later, gets only
 // "ZY". Neither may ever see a file that starts with "BM".
 const platform::PictureReader firstFake = {
     .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
@@ -140,7 +140,7 @@ TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
   EXPECT_EQ(platform::describePictureError(denied), "You do not have permission to read the file.");
 }
 
-TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderRegistered) {
+TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderAdded) {
   ASSERT_TRUE(load(1, fakeFile("ZZ", 2, 1)).ok());
   ASSERT_TRUE(load(2, fakeFile("ZY", 2, 1)).ok());
   EXPECT_EQ(storedPixel(*platform::pictureForDrawing(1), 1, 0) >> 16, 10u);
