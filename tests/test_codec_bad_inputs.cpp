@@ -283,7 +283,7 @@ std::vector<Case> otherCases() {
   Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x80, 0, 0};
   tiff.resize(64, 0);
   gif.resize(64, 0);
-  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
+  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.";
   return {
       {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
       {"GIF with an unknown record before any frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},

@@ -134,11 +134,11 @@ TEST_P(ImportFailure, KeepsTheSlotAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFailure,
     testing::Values(FailedLoad{"MissingFile", {}, false, "The file does not exist."},
-                    FailedLoad{"EmptyFile", {}, true, "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."},
+                    FailedLoad{"EmptyFile", {}, true, "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture."},
                     FailedLoad{"GreyscaleTga", greyscaleTga, true,
                                "Colour-mapped and greyscale TGA pictures are not supported."},
                     FailedLoad{"Text", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, true,
-                               "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."}),
+                               "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture."}),
     [](const testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
 
 TEST_F(Import, OverlongPathIsReportedNotTakenAsCancel) {
