@@ -140,8 +140,8 @@ std::string usageText() {
 std::string helpText() {
   return usageText() +
          "\n"
-         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF\n"
-         "pictures, icons and cursors.\n"
+         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP, GIF and\n"
+         "WebP pictures, SVG drawings, icons and cursors.\n"
          "\n"
          "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
          "\n"

@@ -61,7 +61,7 @@ TEST_F(Import, DialogIsTheSingleImagesFilterWithAnEmptyName) {
   EXPECT_EQ(request.title, "Open picture");
   EXPECT_EQ(request.initialName, "");
   EXPECT_EQ(request.filterName, "Images");
-  EXPECT_EQ(request.patterns, "*.png *.jpeg *.tga *.bmp *.jpg *.gif *.ico *.cur");
+  EXPECT_EQ(request.patterns, "*.png *.jpeg *.tga *.bmp *.jpg *.gif *.webp *.svg *.svgz *.ico *.cur");
 }
 
 TEST_F(Import, PictureLandsExactlyInTheCurrentSlotOnly) {

@@ -46,7 +46,8 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate ref
 field() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(field Name)" = "Vantrel ToolBar" ] || fail "Name is '$(field Name)'"
 [ "$(field Exec)" = "vantrel-toolbar %f" ] || fail "Exec is '$(field Exec)', not the program with one file"
-[ "$(field MimeType)" = "image/png;" ] || fail "MimeType is '$(field MimeType)', not PNG pictures"
+[ "$(field MimeType)" = "image/png;image/webp;image/svg+xml;image/svg+xml-compressed;" ] ||
+  fail "MimeType is '$(field MimeType)', not PNG, WebP and SVG pictures"
 [ "$(field Icon)" = "$(basename "$icon" .png)" ] || fail "Icon '$(field Icon)' does not name the installed icon"
 field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics category"
 
