@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
-targets=(png tga jpeg bmp icon gif import)
+targets=(png tga jpeg bmp icon gif webp svg import)
 command -v clang++-14 >/dev/null || { echo "fuzz.sh: clang++-14 is missing: run scripts/setup.sh run test" >&2; exit 1; }
 
 # -O1 keeps the sanitizers fast enough for the 5 s limit; without NDEBUG the asserts stay on.
@@ -27,6 +27,9 @@ seedFolders() {
   for folder in "${folders[@]}"; do [ -d "$folder" ] && echo "$folder"; done
   return 0
 }
+
+# librsvg never frees the entity values of a doctype; no caller can (fuzz/leaks-outside.txt).
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/leaks-outside.txt
 
 runTarget() {
   local target=$1 work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
