@@ -111,12 +111,23 @@ class FrameBuffer {
   std::size_t released_ = 0;
 };
 
-// Hands rows of the frame to the sink, each in a canvas-wide row with black around the frame.
+// Red, green, blue of red, green, blue, alpha: the alpha plays no part.
+void dropAlpha(const std::uint8_t* rgba, std::uint8_t* rgb, int width) {
+  for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
+    rgb[0] = rgba[0];
+    rgb[1] = rgba[1];
+    rgb[2] = rgba[2];
+  }
+}
+
+// Hands rows of the frame to the sink, each in a canvas-wide row with black around the frame; an
+// opaque frame that fills the canvas's width goes as it is.
 class RowDelivery {
  public:
   RowDelivery(const WebPIterator& frame, int canvasWidth, PictureSink& sink)
       : frame_(frame), channels_(frame.has_alpha ? 4 : 3), sink_(sink),
-        row_(static_cast<std::size_t>(canvasWidth) * 3, 0) {}
+        direct_(channels_ == 3 && frame.width == canvasWidth),
+        row_(direct_ ? 0 : static_cast<std::size_t>(canvasWidth) * 3, 0) {}
 
   int channels() const { return channels_; }
   int delivered() const { return delivered_; }
@@ -124,16 +135,24 @@ class RowDelivery {
   void deliverUpTo(int lastRow, const std::uint8_t* pixels, int stride) {
     for (; delivered_ < lastRow; ++delivered_) {
       const std::uint8_t* in = pixels + static_cast<std::size_t>(delivered_) * stride;
-      std::uint8_t* out = &row_[3 * static_cast<std::size_t>(frame_.x_offset)];
-      for (int x = 0; x < frame_.width; ++x, in += channels_, out += 3) std::copy(in, in + 3, out);
-      sink_.putRow(frame_.y_offset + delivered_, row_.data());
+      sink_.putRow(frame_.y_offset + delivered_, direct_ ? in : placed(in));
     }
   }
 
  private:
+  const std::uint8_t* placed(const std::uint8_t* in) {
+    std::uint8_t* out = &row_[3 * static_cast<std::size_t>(frame_.x_offset)];
+    if (channels_ == 4)
+      dropAlpha(in, out, frame_.width);
+    else
+      std::copy(in, in + 3 * static_cast<std::size_t>(frame_.width), out);
+    return row_.data();
+  }
+
   const WebPIterator& frame_;
   int channels_;
   PictureSink& sink_;
+  bool direct_;
   std::vector<std::uint8_t> row_;
   int delivered_ = 0;
 };
