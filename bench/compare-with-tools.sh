@@ -2,7 +2,8 @@
 # Measures the SVG and WebP imports against librsvg's and libwebp's own command-line tools, each
 # pair as whole processes in one hyperfine run, and prints the WebP import's peak memory beside its
 # idle memory. The WebP picture is a 4000x3000 lossy one made here, the same bytes every run; the
-# SVG files are the program's own 48x48 icon and any given.
+# SVG files are the program's own 48x48 icon and any given. rsvg-convert writes its PNG to
+# standard output, which hyperfine discards.
 # Usage: bench/compare-with-tools.sh BUILD_FOLDER [SVG...]
 # Needs hyperfine, rsvg-convert (librsvg2-bin), cwebp and dwebp (webp) and ImageMagick's convert.
 set -euo pipefail
@@ -28,7 +29,7 @@ echo
 for svg in "$source/resources/vantrel-toolbar.svg" "$@"; do
   echo "## SVG, $svg"
   hyperfine -N --warmup 5 --runs 50 --export-markdown "$work/svg.md" \
-    "$bench $svg" "rsvg-convert -w 32 -h 32 -o /dev/null $svg" >/dev/null
+    "$bench $svg" "rsvg-convert -w 32 -h 32 $svg" >/dev/null
   cat "$work/svg.md"
   echo
 done
