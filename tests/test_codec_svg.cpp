@@ -234,7 +234,8 @@ TEST(SvgReader, RefusesWhatLibrsvgRefusesOrHasNoArea) {
       {"not well-formed", svgOpen + R"(width="4" height="4"><rect></svg>)", PictureError::badSvg},
       {"cut short in the root's start tag", svgOpen + R"(width="4" hei)", PictureError::badSvg},
       {"no size, no viewBox, nothing drawn", svgOpen + "/>", PictureError::emptyPicture},
-      {"a width of zero", svgOpen + R"(width="0" height="4"/>)", PictureError::emptyPicture},
+      {"a width of zero, though it draws", svgOpen + R"(width="0" height="4"><rect width="4" height="4"/></svg>)", PictureError::emptyPicture},
+      {"a viewBox of no height", svgOpen + R"(viewBox="0 0 4 0"><rect width="4" height="4"/></svg>)", PictureError::emptyPicture},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);

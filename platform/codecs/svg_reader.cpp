@@ -157,27 +157,32 @@ struct DocumentArea {
   RsvgRectangle area{};
 };
 
-// The document's width and height, else its viewBox's, else (with neither, or in percentages and
-// no viewBox) the extent of what it draws. False when it has no area.
+// The extent of what the document draws, for one with neither a size nor a viewBox; its
+// percentages are then of a viewport of 100 x 100.
+void measureDrawing(RsvgHandle* handle, DocumentArea& document) {
+  document.viewport = {0, 0, 100, 100};
+  RsvgRectangle logical{};
+  GError* error = nullptr;
+  if (!rsvg_handle_get_geometry_for_layer(handle, nullptr, &document.viewport, &document.area, &logical, &error))
+    g_error_free(error);
+}
+
+// The document's width and height, else (in percentages, or missing) its viewBox's, else the
+// extent of what it draws. False when it has no area: a width or height of zero draws nothing.
 bool findDocumentArea(RsvgHandle* handle, DocumentArea& document) {
   double width = 0, height = 0;
   gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
   RsvgLength lengthWidth{}, lengthHeight{};
   RsvgRectangle viewBox{};
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    document.viewport = document.area = {0, 0, width, height};
+  } else {
     rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &lengthWidth, &hasHeight, &lengthHeight,
                                          &hasViewBox, &viewBox);
-    width = viewBox.width;
-    height = viewBox.height;
-  }
-  document.viewport = {0, 0, width, height};
-  document.area = document.viewport;
-  if (!(width > 0 && height > 0) && !hasViewBox) {
-    document.viewport = {0, 0, 100, 100};  // what percentages are of, as the drawing is measured
-    RsvgRectangle logical{};
-    GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle, nullptr, &document.viewport, &document.area, &logical, &error))
-      g_error_free(error);
+    if (hasViewBox)
+      document.viewport = document.area = {0, 0, viewBox.width, viewBox.height};
+    else
+      measureDrawing(handle, document);
   }
   return document.area.width > 0 && document.area.height > 0 &&
          std::isfinite(document.area.width) && std::isfinite(document.area.height);
