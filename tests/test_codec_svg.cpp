@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/codec_testing.h"
@@ -244,6 +245,44 @@ TEST(SvgReader, RefusesWhatLibrsvgRefusesOrHasNoArea) {
     const PictureError error = out.header.ok() ? out.status.error : out.header.error;
     EXPECT_EQ(error, testCase.error);
   }
+}
+
+// An SVGZ document of `head`, then `spaces` spaces, then "</svg>", compressed as it goes.
+Bytes gzippedWithSpaces(const std::string& head, std::size_t spaces) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, 1, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  Bytes out, piece(1 << 16);
+  const Bytes blanks(1 << 20, ' '), start = textBytes(head), end = textBytes("</svg>");
+  auto compress = [&](const Bytes& in, int flush) {
+    stream.next_in = const_cast<std::uint8_t*>(in.data());
+    stream.avail_in = static_cast<uInt>(in.size());
+    do {
+      stream.next_out = piece.data();
+      stream.avail_out = static_cast<uInt>(piece.size());
+      deflate(&stream, flush);
+      out.insert(out.end(), piece.data(), piece.data() + (piece.size() - stream.avail_out));
+    } while (stream.avail_out == 0);
+  };
+  compress(start, Z_NO_FLUSH);
+  for (std::size_t left = spaces; left > 0; left -= std::min(left, blanks.size()))
+    compress(left >= blanks.size() ? blanks : Bytes(left, ' '), Z_NO_FLUSH);
+  compress(end, Z_FINISH);
+  deflateEnd(&stream);
+  return out;
+}
+
+// The file's bytes, or an SVGZ document's text, over 256 MiB are refused before they are held.
+TEST(SvgReader, RefusesDocumentsOver256MiB) {
+  const std::string head = svgOpen + R"(width="4" height="4">)";
+  const std::size_t limit = 256u << 20;
+  EXPECT_EQ(testing_support::readHeaderOf(svgReader, gzippedWithSpaces(head, limit)).error, PictureError::fileTooLarge);
+  testing_support::TempFolder folder;
+  testing_support::writeFile(folder / "large.svg", textBytes(head));
+  std::filesystem::resize_file(folder / "large.svg", limit + 1);  // sparse: spaces read as zeros
+  platform::PictureFile file;
+  ASSERT_EQ(platform::openPictureFile((folder / "large.svg").string(), file), PictureError::none);
+  ASSERT_TRUE(svgReader.recognises(file));
+  EXPECT_EQ(svgReader.readHeader(file).error, PictureError::fileTooLarge);
 }
 
 // With no size or viewBox, what the document draws is its area.

@@ -5,6 +5,8 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 
+#include <filesystem>
+
 #include "support/codec_testing.h"
 
 namespace {
@@ -234,7 +236,7 @@ Bytes losslessHeader(int width, int height) {
   return riffFile("WEBP", {riffChunk("VP8L", payload)});
 }
 
-TEST(WebpReader, RefusesDamagedHeadersAndFramesTooLargeToHold) {
+TEST(WebpReader, RefusesDamagedHeadersFramesTooLargeToHoldAndFilesOver256MiB) {
   Bytes damagedFrameHeader = encodeWebp(3, 2, opaque(testing_support::picture3x2));
   damagedFrameHeader[20] = 0x00;  // the lossless signature
   Bytes features = {0x10, 0, 0, 0};
@@ -259,6 +261,12 @@ TEST(WebpReader, RefusesDamagedHeadersAndFramesTooLargeToHold) {
     SCOPED_TRACE(testCase.name);
     EXPECT_EQ(testing_support::readHeaderOf(webpReader, testCase.file).error, testCase.error);
   }
+  testing_support::TempFolder folder;
+  testing_support::writeFile(folder / "large.webp", encodeWebp(3, 2, opaque(testing_support::picture3x2)));
+  std::filesystem::resize_file(folder / "large.webp", (256u << 20) + 1);  // sparse
+  platform::PictureFile file;
+  ASSERT_EQ(platform::openPictureFile((folder / "large.webp").string(), file), PictureError::none);
+  EXPECT_EQ(webpReader.readHeader(file).error, PictureError::fileTooLarge);
   const platform::PictureStatus large = testing_support::readHeaderOf(webpReader, losslessHeader(8192, 8192));
   EXPECT_EQ(large.error, PictureError::none);
   EXPECT_EQ(large.width, 8192);

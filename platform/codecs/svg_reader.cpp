@@ -35,28 +35,47 @@ bool isGzip(const std::uint8_t* bytes, std::size_t size) {
   return size >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B;
 }
 
-// Inflates gzip data into `out`, stopping at `limit` bytes; false when it would give more. Damaged
-// or cut-short data keeps what came before the damage, for librsvg to refuse or draw.
-bool inflateUpTo(const std::vector<std::uint8_t>& gzip, std::size_t limit, std::vector<std::uint8_t>& out) {
+// Inflates gzip data a piece at a time, handing each piece to `take` until it returns false.
+// Damaged or cut-short data ends the output where the damage is, for librsvg to refuse or draw.
+template <typename Take>
+void inflatePieces(const std::vector<std::uint8_t>& gzip, Take take) {
   z_stream stream{};
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return true;
-  out.resize(std::min<std::size_t>(limit, std::max<std::size_t>(gzip.size() * 4, 1 << 16)));
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return;
+  std::uint8_t piece[1 << 16];
   stream.next_in = const_cast<std::uint8_t*>(gzip.data());
   stream.avail_in = static_cast<uInt>(gzip.size());
-  int status = Z_OK;
-  while (status == Z_OK) {
-    if (stream.total_out == out.size()) {
-      if (out.size() == limit) break;
-      out.resize(std::min<std::size_t>(limit, out.size() * 2));
-    }
-    stream.next_out = out.data() + stream.total_out;
-    stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
+  for (int status = Z_OK; status == Z_OK;) {
+    stream.next_out = piece;
+    stream.avail_out = sizeof piece;
     status = inflate(&stream, Z_NO_FLUSH);
+    const std::size_t length = sizeof piece - stream.avail_out;
+    if (length > 0 && !take(piece, length)) break;
   }
-  const bool overLimit = status == Z_OK && stream.total_out == limit;
-  out.resize(stream.total_out);
   inflateEnd(&stream);
-  return !overLimit;
+}
+
+// The first `limit` bytes of the inflated text at most.
+std::vector<std::uint8_t> inflateStart(const std::vector<std::uint8_t>& gzip, std::size_t limit) {
+  std::vector<std::uint8_t> text;
+  inflatePieces(gzip, [&](const std::uint8_t* piece, std::size_t length) {
+    text.insert(text.end(), piece, piece + std::min(length, limit - text.size()));
+    return text.size() < limit;
+  });
+  return text;
+}
+
+// The whole inflated text, measured first so that nothing larger than `limit` is ever held and
+// the text is held once, at its size; false when it is larger.
+bool inflateWhole(const std::vector<std::uint8_t>& gzip, std::size_t limit, std::vector<std::uint8_t>& text) {
+  std::size_t size = 0;
+  inflatePieces(gzip, [&](const std::uint8_t*, std::size_t length) { return (size += length) <= limit; });
+  if (size > limit) return false;
+  text.reserve(size);
+  inflatePieces(gzip, [&](const std::uint8_t* piece, std::size_t length) {
+    text.insert(text.end(), piece, piece + length);
+    return true;
+  });
+  return true;
 }
 
 // Skips `text` past the first `end`; false when it never comes.
@@ -113,11 +132,7 @@ bool rootIsSvg(std::string_view text) {
 bool recognisesSvg(const PictureFile& file) {
   std::vector<std::uint8_t> start(static_cast<std::size_t>(std::min<std::uint64_t>(file.size, prologLimit)));
   start.resize(FileReader(file, 0, start.size()).readUpTo(start.data(), start.size()));
-  if (isGzip(start.data(), start.size())) {
-    std::vector<std::uint8_t> text;
-    inflateUpTo(start, prologLimit, text);
-    start.swap(text);
-  }
+  if (isGzip(start.data(), start.size())) start = inflateStart(start, prologLimit);
   return rootIsSvg({reinterpret_cast<const char*>(start.data()), start.size()});
 }
 
@@ -128,7 +143,7 @@ PictureError readDocument(const PictureFile& file, std::vector<std::uint8_t>& te
   if (!isGzip(text.data(), text.size())) return PictureError::none;
   std::vector<std::uint8_t> inflated;
   try {
-    if (!inflateUpTo(text, maxWholeFileBytes, inflated)) return PictureError::fileTooLarge;
+    if (!inflateWhole(text, maxWholeFileBytes, inflated)) return PictureError::fileTooLarge;
   } catch (const std::bad_alloc&) {
     return PictureError::outOfMemory;
   }
