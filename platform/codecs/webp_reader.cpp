@@ -3,7 +3,7 @@
 // decoded incrementally and its rows handed to the sink as they come, their memory given back as
 // they go. Alpha is decoded but plays no part in the import: a pixel keeps its stored colour.
 // Refusals: fileTooLarge (over 256 MiB), badHeader (damaged or cut-short headers), noPixelData (no
-// frame follows the headers), emptyPicture, tooLarge, tooLargeToLoad (a lossless frame, which
+// frame follows the headers, or the file ends with the frame's header), emptyPicture, tooLarge, tooLargeToLoad (a lossless frame, which
 // libwebp holds whole, over 256 MiB), outOfMemory, and what the sink refuses.
 #include <sys/mman.h>
 #include <unistd.h>
@@ -44,8 +44,21 @@ bool recognisesWebp(const PictureFile& file) {
          std::equal(file.head + 8, file.head + 12, "WEBP");
 }
 
+// Whether the frame's data goes on past its bitstream's own header (VP8's frame header of 10
+// bytes, VP8L's of 5), after its chunk header and an alpha chunk before it.
+bool holdsPixelData(const WebPData& fragment) {
+  constexpr std::size_t chunkHeader = 8;
+  std::size_t at = 0;
+  if (fragment.size >= chunkHeader && std::equal(fragment.bytes, fragment.bytes + 4, "ALPH"))
+    at = chunkHeader + (readU32(fragment.bytes + 4) + 1ull) / 2 * 2;
+  if (at + chunkHeader > fragment.size) return false;
+  const bool lossless = std::equal(fragment.bytes + at, fragment.bytes + at + 4, "VP8L");
+  return fragment.size > at + chunkHeader + (lossless ? 5 : 10);
+}
+
 // The first frame and the kind of its bitstream. A frame whose own header is cut short or damaged
-// is a damaged header; headers followed by no frame at all leave nothing to decode.
+// is a damaged header; headers followed by no frame at all, or by a frame's header alone, leave
+// nothing to decode.
 PictureError findFirstFrame(WebpFile& webp, const PictureStatus& canvas) {
   if (!WebPDemuxGetFrame(webp.demux.get(), 1, &webp.frame)) return PictureError::noPixelData;
   const WebPIterator& frame = webp.frame;
@@ -56,7 +69,7 @@ PictureError findFirstFrame(WebpFile& webp, const PictureStatus& canvas) {
   const VP8StatusCode status = WebPGetFeatures(webp.frame.fragment.bytes, webp.frame.fragment.size, &features);
   if (status != VP8_STATUS_OK) return PictureError::badHeader;
   webp.lossless = features.format == losslessFormat;
-  return PictureError::none;
+  return holdsPixelData(frame.fragment) ? PictureError::none : PictureError::noPixelData;
 }
 
 // The canvas size, with the first frame found. A file cut short anywhere after its headers still
