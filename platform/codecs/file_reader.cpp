@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -61,6 +62,17 @@ void FileReader::refill() {
   end_ += got;
   fileOffset_ += got;
   left_ = got < wanted ? 0 : left_ - got;  // a short read: the file ended or failed
+}
+
+PictureError readWholeFile(const PictureFile& file, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
+  if (file.size > maxBytes) return PictureError::fileTooLarge;
+  try {
+    bytes.resize(static_cast<std::size_t>(file.size));
+  } catch (const std::bad_alloc&) {
+    return PictureError::outOfMemory;
+  }
+  bytes.resize(FileReader(file, 0, file.size).readUpTo(bytes.data(), bytes.size()));
+  return PictureError::none;
 }
 
 }  // namespace platform

@@ -12,7 +12,8 @@
 namespace platform {
 
 // What a decode is for: the size the picture will be scaled to, so that a reader may deliver a
-// reduced size that still gives each target pixel at least 8 x 8 decoded pixels.
+// reduced size that still gives each target pixel at least 8 x 8 decoded pixels. A drawing (SVG)
+// is drawn at exactly that size.
 struct DecodeHint {
   int targetWidth = 0;  // 0: deliver the full size
   int targetHeight = 0;
@@ -35,6 +36,8 @@ extern const PictureReader pngReader;
 extern const PictureReader tgaReader;
 extern const PictureReader jpegReader;
 extern const PictureReader gifReader;
+extern const PictureReader webpReader;
+extern const PictureReader svgReader;
 
 // A bitmap as an icon entry holds it, the entry opened as a file of its own: no file header, the
 // pixels right after the palette, and a height that counts the transparency mask below the

@@ -16,6 +16,9 @@ constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held
 // With the scaler and libjpeg's other buffers an import's decode then stays under 300 MiB. A file
 // that would need more is refused (tooLargeToLoad) before its coefficients are allocated.
 constexpr std::uint64_t maxDecodeBytes = 256u << 20;
+// The most a reader that takes the whole file into memory (SVG, WebP) reads; an SVGZ document's
+// uncompressed text is held to it too.
+constexpr std::uint64_t maxWholeFileBytes = 256u << 20;
 
 // Why a picture did not load. Each kind has one sentence for the user (describePictureError).
 enum class PictureError {
@@ -41,6 +44,8 @@ enum class PictureError {
   tooLargeToLoad,    // decoding would hold more memory than one picture may take (bytesNeeded)
   tooManyScans,      // a progressive JPEG with more than 100 scans
   outOfMemory,       // an allocation failed
+  fileTooLarge,      // a file read whole (SVG, WebP) over 256 MiB, or an SVGZ whose text is over
+  badSvg,            // librsvg refused the document: not well-formed, or past its own limits
 };
 
 struct PictureStatus {

@@ -27,8 +27,9 @@ struct HeldPicture {
 
 // A file goes to the first reader that recognises it. The bitmap reader takes every file that
 // starts with "BM", so no other reader sees one; the icon reader comes before the decoders, whose
-// order is the program's: PNG, TGA, JPEG, GIF.
-const PictureReader* const pictureReaders[] = {&bmpReader, &iconReader, &pngReader, &tgaReader, &jpegReader, &gifReader};
+// order is the program's: PNG, TGA, JPEG, GIF, WebP, SVG.
+const PictureReader* const pictureReaders[] = {&bmpReader, &iconReader, &pngReader, &tgaReader,
+                                               &jpegReader, &gifReader, &webpReader, &svgReader};
 
 struct StoreState {
   std::vector<PictureReader> testReaders;  // offered after the table's
