@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Option { none, build, from, split, help, version };
+enum class Option { none, build, from, split, keepTransparency, help, version };
 
 struct KnownOption {
   const char* name;
@@ -17,8 +17,12 @@ struct KnownOption {
 };
 
 constexpr KnownOption knownOptions[] = {
-    {"--build", Option::build, true}, {"--from", Option::from, true},        {"--split", Option::split, false},
-    {"--help", Option::help, false},  {"--version", Option::version, false},
+    {"--build", Option::build, true},
+    {"--from", Option::from, true},
+    {"--split", Option::split, false},
+    {"--keep-transparency", Option::keepTransparency, false},
+    {"--help", Option::help, false},
+    {"--version", Option::version, false},
 };
 
 struct ParsedArguments {
@@ -80,12 +84,15 @@ CommandLine buildMode(const ParsedArguments& parsed) {
   build.output = parsed.output;
   build.skin = parsed.from;
   build.pictures = parsed.operands;
+  build.keepTransparency = has(parsed, Option::keepTransparency);
   return build;
 }
 
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
+  if (has(parsed, Option::keepTransparency))
+    return usageError("--keep-transparency goes with --build or the window: --split always keeps it");
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];
@@ -97,6 +104,7 @@ CommandLine windowMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() > 1) return usageError("the window opens one skin at most");
   CommandLine window;
   window.skin = parsed.operands.empty() ? "" : parsed.operands[0];
+  window.keepTransparency = has(parsed, Option::keepTransparency);
   return window;
 }
 
@@ -131,8 +139,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-  return "Usage: vantrel-toolbar [SKIN]\n"
-         "       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...\n"
+  return "Usage: vantrel-toolbar [--keep-transparency] [SKIN]\n"
+         "       vantrel-toolbar --build OUTPUT [--from SKIN] [--keep-transparency] PICTURE|- ...\n"
          "       vantrel-toolbar --split SKIN FOLDER\n"
          "       vantrel-toolbar --help | --version\n";
 }
@@ -150,6 +158,12 @@ std::string helpText() {
          "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.\n"
          "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
          "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
+         "  --keep-transparency\n"
+         "                   in the window and with --build: imported pictures keep their\n"
+         "                   transparency (alpha, a transparent colour or index, an icon's mask;\n"
+         "                   (255, 0, 255) in a picture without alpha) instead of the colours\n"
+         "                   under it. A skin that holds transparency keeps it always, and so do\n"
+         "                   the imports after it; such a skin is saved with an alpha channel.\n"
          "  --help           print this help and exit\n"
          "  --version        print the version and exit\n"
          "  --               end of the options: every later argument is a file\n"

@@ -6,8 +6,8 @@
 #include <vector>
 
 enum class RunMode {
-  window,      // the editor; skin holds the skin to open, or ""
-  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot)
+  window,      // the editor; skin holds the skin to open, or ""; keepTransparency
+  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot); keepTransparency
   split,       // skin, folder
   help,
   version,
@@ -20,6 +20,7 @@ struct CommandLine {
   std::string output;
   std::string folder;
   std::vector<std::string> pictures;
+  bool keepTransparency = false;  // imported pictures keep their transparency
   std::string error;
 };
 

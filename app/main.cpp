@@ -8,6 +8,7 @@
 #include "app/scripted_modes.h"
 #include "platform/windows.h"
 #include "strip/skin.h"
+#include "strip/toolbar.h"
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = parseCommandLine(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantrel-toolbar: %s\n", whyNot.c_str());
     return 1;
   }
+  importsKeepTransparency = commandLine.keepTransparency;
   if (!commandLine.skin.empty()) openSkin(commandLine.skin);
   do {
     runFrame();

@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::freePicture(workingPicture);
   if (header.ok() && !fuzzing::worthDecoding(header.width, header.height)) return 0;
   SampleTable samples;
-  samples.fill(platform::noColour);
+  samples.colours.fill(platform::noColour);
   std::string whyNot;
   if (samplePictureFile(input.path(), samples, whyNot)) {
-    for (RgbColor colour : samples) fuzzing::require(colour <= 0xFFFFFF, "a sample is no colour");
+    for (RgbColor colour : samples.colours) fuzzing::require(colour <= 0xFFFFFF, "a sample is no colour");
   } else {
     fuzzing::require(!whyNot.empty(), "a failed load without a reason");
   }

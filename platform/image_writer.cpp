@@ -1,7 +1,8 @@
-// Saving an off-screen image: its pixels read back at 8 bits per channel, then handed to the
-// writer registered for the format.
+// Saving an off-screen image: its pixels read back at 8 bits per channel, with their alpha when
+// the image holds transparency, then handed to the writer registered for the format.
 #include "platform/image_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace platform {
 namespace {
 
-using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height);
+using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                                  bool withAlpha);
 
 struct RegisteredWriter {
   std::uint32_t format;
@@ -33,6 +35,17 @@ ImageWriter writerFor(std::uint32_t format) {
   return nullptr;
 }
 
+// Red, green, blue, alpha; a fully transparent pixel as (0, 0, 0, 0), whatever colour it kept.
+std::vector<std::uint8_t> withAlpha(const std::vector<std::uint8_t>& rgb, const std::vector<std::uint8_t>& alpha) {
+  std::vector<std::uint8_t> rgba(alpha.size() * 4, 0);
+  for (std::size_t i = 0; i < alpha.size(); ++i) {
+    if (alpha[i] == 0) continue;
+    std::copy_n(&rgb[3 * i], 3, &rgba[4 * i]);
+    rgba[4 * i + 3] = alpha[i];
+  }
+  return rgba;
+}
+
 }  // namespace
 
 void registerPngWriter() {
@@ -46,7 +59,10 @@ SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t form
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  return write(path, rgb.data(), width, height);
+  if (!imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, false);
+  std::vector<std::uint8_t> alpha;
+  readImageAlpha(imageNumber, alpha);
+  return write(path, withAlpha(rgb, alpha).data(), width, height, true);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ constexpr std::uint32_t pngFormat = 0x474E50;  // 'P' | 'N' << 8 | 'G' << 16
 
 void registerPngWriter();
 
-// Writes the whole image. The target is replaced only once every byte is on disk: on failure an
+// Writes the whole image: with its alpha when some pixel of it is not opaque, else its colours alone. The target is replaced only once every byte is on disk: on failure an
 // existing file of that name is left as it was and no temporary file remains.
 SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format);
 

@@ -10,7 +10,8 @@
 namespace {
 
 [[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
-  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
+  return std::none_of(samples.colours.begin(), samples.colours.end(),
+                      [](RgbColor c) { return c == platform::noColour; });
 }
 
 }  // namespace
@@ -18,7 +19,10 @@ namespace {
 void sampleSquares(SampleTable* tables, int count) {
   for (int n = 0; n < count; ++n)
     for (int y = 0; y < slotSize; ++y)
-      for (int x = 0; x < slotSize; ++x) tables[n][y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
+      for (int x = 0; x < slotSize; ++x) {
+        tables[n].colours[y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
+        tables[n].alpha[y * slotSize + x] = platform::sampleAlpha(slotSize * n + x, y);
+      }
 }
 
 bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
@@ -35,8 +39,9 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
   return false;
 }
 
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot,
+                       platform::Transparency transparency) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize, transparency);
   return sampleWorkingPicture(status, &samples, 1, whyNot);
 }

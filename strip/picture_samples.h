@@ -3,17 +3,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/codecs/picture_store.h"
 #include "strip/toolbar.h"
 
-// One slot's worth of colours, row by row.
-using SampleTable = std::array<RgbColor, slotSize * slotSize>;
+// One slot's worth of colours and their alpha (255 for an opaque pixel), row by row.
+struct SampleTable {
+  std::array<RgbColor, slotSize * slotSize> colours;
+  std::array<std::uint8_t, slotSize * slotSize> alpha;
+};
 
-// Loads the file as the working picture, scales it to 32 x 32 and samples it into the table. On
-// failure returns false with one sentence for the user in whyNot, and the table is not touched.
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot);
+// Loads the file as the working picture, scales it to 32 x 32 and samples it into the table, with
+// its transparency as given. On failure returns false with one sentence for the user in whyNot,
+// and the table is not touched.
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot,
+                       platform::Transparency transparency = platform::Transparency::ignored);
 
 // Samples the working picture, loaded and sized as status says, 32 x 32 pixels at a time from the
 // left into count tables, then frees it. False, with the reason, when status is a failure.

@@ -59,10 +59,13 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot) {
   }
   // At its own size the scale copies every pixel exactly, and reports a damaged file as the
   // import does.
-  if (status.ok()) status = platform::resizePicture(workingPicture, stripWidth, stripHeight);
+  // A skin keeps the alpha it holds; (255, 0, 255) in a skin without alpha is the client's to key.
+  if (status.ok())
+    status = platform::resizePicture(workingPicture, stripWidth, stripHeight, platform::Transparency::kept);
   SkinSamples slots;
   if (!sampleWorkingPicture(status, slots.data(), slotCount, whyNot)) return false;
   for (int slot = 0; slot < slotCount; ++slot) plotSquare(toolbarStripImage, slotSize * slot, slots[slot]);
+  if (platform::imageHoldsTransparency(toolbarStripImage)) importsKeepTransparency = true;
   return true;
 }
 

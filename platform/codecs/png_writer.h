@@ -1,4 +1,4 @@
-// The strip file's encoder: 8-bit RGB rows into a PNG of one fixed layout (IHDR, IDAT chunks of
+// The strip file's encoder: 8-bit RGB (or RGBA) rows into a PNG of one fixed layout (IHDR, IDAT chunks of
 // 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
 // the target (through any links) and renamed over it only once every byte is on disk. And why a
 // save fails, with one sentence for each reason.
@@ -30,11 +30,13 @@ enum class SaveError {
 
 std::string describeSaveError(SaveError error);
 
-// rgb holds width * height * 3 bytes, rows top first. On failure an existing target is left as it
+// rgb holds width * height * 3 bytes, rows top first, or with alpha * 4 (red, green, blue, alpha),
+// written as colour type 6 in the same layout. On failure an existing target is left as it
 // was and no temporary file remains. A target that is a link is written through: the file it
 // leads to is replaced, or created when the link dangles. A replaced file keeps its permission
 // bits and, where the user may set them, its owner and group.
-SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height);
+SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                       bool withAlpha = false);
 
 // How the encoded bytes reach the file. Tests pass one that fails part way, as a full disk does;
 // null returns to the system's write.
