@@ -53,13 +53,13 @@ void registerPngWriter() {
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format, bool forceAlpha) {
   ImageWriter write = writerFor(format);
   if (!write) return SaveError::noWriter;
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  if (!imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, false);
+  if (!forceAlpha && !imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, false);
   std::vector<std::uint8_t> alpha;
   readImageAlpha(imageNumber, alpha);
   return write(path, withAlpha(rgb, alpha).data(), width, height, true);

@@ -14,6 +14,7 @@ void registerPngWriter();
 
 // Writes the whole image: with its alpha when some pixel of it is not opaque, else its colours alone. The target is replaced only once every byte is on disk: on failure an
 // existing file of that name is left as it was and no temporary file remains.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format);
+// With alpha forced, the alpha is written even when every pixel is opaque.
+SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format, bool forceAlpha = false);
 
 }  // namespace platform

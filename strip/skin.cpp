@@ -100,10 +100,13 @@ SlotSaving saveSlotsAsPictures(const std::string& folder) {
   sampleSquares(slots.data(), slotCount);
   platform::endDrawing();
   platform::createImage(slotPictureImage, slotSize, slotSize);
+  // Every slot of a skin with transparency is written with alpha, so that building from the slots
+  // with the option keys no (255, 0, 255) of an opaque slot.
+  const bool withAlpha = platform::imageHoldsTransparency(toolbarStripImage);
   for (int slot = 0; slot < slotCount; ++slot) {
     plotSquare(slotPictureImage, 0, slots[slot]);
     const std::string path = (std::filesystem::path(folder) / slotFileName(slot)).string();
-    const platform::SaveError error = platform::saveImage(slotPictureImage, path, platform::pngFormat);
+    const platform::SaveError error = platform::saveImage(slotPictureImage, path, platform::pngFormat, withAlpha);
     if (error != platform::SaveError::none) return {error, path};
   }
   return {};

@@ -27,6 +27,7 @@ struct SlotSaving {
   std::string path;  // the file that could not be written
 };
 
-// Writes slot n as FOLDER/slot-NN.png (NN = n + 1, two digits), a 32 x 32 truecolour PNG, for
-// every slot in order; makes the folder when only its last part is missing.
+// Writes slot n as FOLDER/slot-NN.png (NN = n + 1, two digits), a 32 x 32 truecolour PNG (with
+// alpha, every slot, when the strip holds transparency), for every slot in order; makes the
+// folder when only its last part is missing.
 SlotSaving saveSlotsAsPictures(const std::string& folder);
