@@ -139,7 +139,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-  return "Usage: vantrel-toolbar [--keep-transparency] [SKIN]\n"
+  return "Usage: vantrel-toolbar [SKIN]\n"
+         "       vantrel-toolbar --keep-transparency [SKIN]\n"
          "       vantrel-toolbar --build OUTPUT [--from SKIN] [--keep-transparency] PICTURE|- ...\n"
          "       vantrel-toolbar --split SKIN FOLDER\n"
          "       vantrel-toolbar --help | --version\n";
