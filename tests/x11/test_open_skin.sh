@@ -2,6 +2,7 @@
 # A skin given on the command line, on a real X server: the strip on the screen shows the skin's
 # pixels, and S then Return in the save dialog it opens write the same file back, byte for byte.
 # A 300x200 picture given instead brings up the "Open skin" box over a black strip.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
