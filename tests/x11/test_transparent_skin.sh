@@ -2,6 +2,7 @@
 # An RGBA skin given on the command line, on a real X server: a fully transparent part of the strip
 # shows the checkerboard of 4x4 squares in greys 192 and 128, an opaque part the skin's colours, and
 # a half transparent part the skin's colour mixed half with the checkerboard.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 skin="$work_dir/alpha.emuletoolbar.kad02.png"
@@ -17,10 +18,9 @@ convert -size 448x32 xc:'rgba(0,0,0,0)' \
 start_x 1024x768x24
 start_program "$program" "$skin"
 read_client_position
-screenshot "$work_dir/screen.png"
+wait_for_slot_colour 3 30,140,220 "an opaque slot does not show the skin's colour"
 
 at() { pixel_of "$work_dir/screen.png" $((client_x + $1)) $((client_y + 32 + $2)); }
-[ "$(at 100 10)" = "30,140,220" ] || fail "an opaque slot shows $(at 100 10), not the skin's colour"
 for point in "160 0 192" "163 3 192" "164 0 128" "160 4 128" "164 4 192" "168 4 128" "287 31 192"; do
   read -r x y grey <<<"$point"
   [ "$(at "$x" "$y")" = "$grey,$grey,$grey" ] || fail "a transparent pixel at $x,$y shows $(at "$x" "$y"), not grey $grey"
