@@ -304,7 +304,9 @@ TEST(PngReader, GivesItsTransparencyToASinkThatKeepsIt) {
     EXPECT_EQ(pixelsOf(out.sink), expectedColours(testCase.layout, samples));
     const std::vector<std::uint32_t> alpha = expectedAlpha(testCase.layout, samples);
     EXPECT_EQ(std::vector<std::uint32_t>(out.sink.alpha.begin(), out.sink.alpha.end()), alpha);
-    if (testCase.rgbaRows) EXPECT_NE(std::count(alpha.begin(), alpha.end(), 255u), static_cast<long>(alpha.size()));
+    if (testCase.rgbaRows) {
+      EXPECT_NE(std::count(alpha.begin(), alpha.end(), 255u), static_cast<long>(alpha.size()));
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
-#include "platform/codecs/long_path.h"
 #include "platform/codecs/picture_decoding.h"
 
 namespace platform {
@@ -214,10 +213,10 @@ std::string describePictureError(const PictureStatus& status) {
   switch (status.error) {
     case PictureError::none:
       return "The picture loaded.";
-    case PictureError::pathTooLong:
-      return pathTooLongSentence;
     case PictureError::fileMissing:
       return "The file does not exist.";
+    case PictureError::nameTooLong:
+      return "The file name is too long.";
     case PictureError::accessDenied:
       return "You do not have permission to read the file.";
     case PictureError::notRegularFile:

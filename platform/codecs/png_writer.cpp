@@ -14,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/codecs/long_path.h"
 
 namespace platform {
 namespace {
@@ -280,7 +279,6 @@ std::string describeSaveError(SaveError error) {
     case SaveError::diskReadOnly: return "The disk is read-only.";
     case SaveError::folderHasName: return "A folder has that name.";
     case SaveError::diskFull: return "No space left on device.";
-    case SaveError::pathTooLong: return pathTooLongSentence;
     case SaveError::nameTooLong: return "The file name is too long.";
     case SaveError::writeFailed: return "The file could not be written.";
   }
