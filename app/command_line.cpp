@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Option { none, build, from, split, keepTransparency, help, version };
+enum class Option { none, build, from, size, split, keepTransparency, help, version };
 
 struct KnownOption {
   const char* name;
@@ -19,6 +19,7 @@ struct KnownOption {
 constexpr KnownOption knownOptions[] = {
     {"--build", Option::build, true},
     {"--from", Option::from, true},
+    {"--size", Option::size, true},
     {"--split", Option::split, false},
     {"--keep-transparency", Option::keepTransparency, false},
     {"--help", Option::help, false},
@@ -27,7 +28,7 @@ constexpr KnownOption knownOptions[] = {
 
 struct ParsedArguments {
   std::vector<Option> options;  // in the order given
-  std::string output, from;
+  std::string output, from, size;
   std::vector<std::string> operands;
 };
 
@@ -64,6 +65,7 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
   if (!known->takesValue && value) return std::string("option \"") + known->name + "\" takes no value";
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
+  if (known->option == Option::size) parsed.size = *value;
   parsed.options.push_back(known->option);
   return "";
 }
@@ -74,6 +76,19 @@ bool has(const ParsedArguments& parsed, Option option) {
   return false;
 }
 
+// The slot size --size asks for, 0 when it is not given; false for any other value.
+bool takeSize(const ParsedArguments& parsed, CommandLine& commandLine) {
+  if (!has(parsed, Option::size)) return true;
+  for (int size : {largeSlotSize, smallSlotSize})
+    if (parsed.size == std::to_string(size)) commandLine.slotSize = size;
+  return commandLine.slotSize != 0;
+}
+
+std::string wrongSizeError(const ParsedArguments& parsed) {
+  return "--size takes " + std::to_string(largeSlotSize) + " or " + std::to_string(smallSlotSize) + ", not \"" +
+         parsed.size + "\"";
+}
+
 CommandLine buildMode(const ParsedArguments& parsed) {
   if (parsed.operands.empty()) return usageError("--build needs at least one picture");
   const std::size_t given = parsed.operands.size();
@@ -81,6 +96,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
     return usageError("a skin has " + std::to_string(slotCount) + " slots, not " + std::to_string(given));
   if (parsed.output.empty()) return usageError("--build needs an output name");
   CommandLine build = inMode(RunMode::build);
+  if (!takeSize(parsed, build)) return usageError(wrongSizeError(parsed));
   build.output = parsed.output;
   build.skin = parsed.from;
   build.pictures = parsed.operands;
@@ -91,6 +107,8 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
+  if (has(parsed, Option::size))
+    return usageError("--split keeps the skin's own size: --size goes with --build or the window");
   if (has(parsed, Option::keepTransparency))
     return usageError("--keep-transparency goes with --build or the window: --split always keeps it");
   CommandLine split = inMode(RunMode::split);
@@ -101,9 +119,9 @@ CommandLine splitMode(const ParsedArguments& parsed) {
 
 CommandLine windowMode(const ParsedArguments& parsed) {
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
-  if (parsed.operands.size() > 1) return usageError("the window opens one skin at most");
   CommandLine window;
-  window.skin = parsed.operands.empty() ? "" : parsed.operands[0];
+  if (!takeSize(parsed, window)) return usageError(wrongSizeError(parsed));
+  window.pictures = parsed.operands;
   window.keepTransparency = has(parsed, Option::keepTransparency);
   return window;
 }
@@ -139,27 +157,40 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-  return "Usage: vantrel-toolbar [SKIN]\n"
-         "       vantrel-toolbar --keep-transparency [SKIN]\n"
-         "       vantrel-toolbar --build OUTPUT [--from SKIN] [--keep-transparency] PICTURE|- ...\n"
+  return "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]\n"
+         "       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]\n"
+         "       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...\n"
          "       vantrel-toolbar --split SKIN FOLDER\n"
          "       vantrel-toolbar --help | --version\n";
+}
+
+// The client's button order, on one line: "Slots: 1 Connect, 2 Disconnect, ..., 14 Help."
+std::string slotOrderLine() {
+  std::string line = "Slots: ";
+  for (int slot = 0; slot < slotCount; ++slot) line += slotTitle(slot) + (slot == lastSlot ? ".\n" : ", ");
+  return line;
 }
 
 std::string helpText() {
   return usageText() +
          "\n"
-         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF\n"
-         "pictures, icons and cursors.\n"
+         "Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small\n"
+         "ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.\n"
          "\n"
-         "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
+         "With no option the editor window opens, with the strip black or holding SKIN's pixels;\n"
+         "PICTUREs fill slots 1, 2, ... as if dropped on slot 1.\n"
          "\n"
          "  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in\n"
-         "                   order, scaled to 32x32; \"-\" leaves a slot as it is. The file is\n"
-         "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in\n"
+         "                   order, scaled to the slot size; \"-\" leaves a slot as it is. The file\n"
+         "                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in\n"
          "                   any letter case.\n"
-         "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
-         "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
+         "  --size 32|16     the slots' size: 32 (448x32, the default) or 16 (224x16). A SKIN\n"
+         "                   the window opens keeps its own; --build without --size takes that\n"
+         "                   of the --from skin\n"
+         "  --from SKIN      with --build: start from SKIN's slots instead of a black strip, scaled\n"
+         "                   exactly when SKIN is of the other size\n"
+         "  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...\n"
+         "                   slot-14-help.png, at the skin's size\n"
          "  --keep-transparency\n"
          "                   in the window and with --build: imported pictures keep their\n"
          "                   transparency (alpha, a transparent colour or index, an icon's mask;\n"
@@ -169,6 +200,8 @@ std::string helpText() {
          "  --help           print this help and exit\n"
          "  --version        print the version and exit\n"
          "  --               end of the options: every later argument is a file\n"
+         "\n" +
+         slotOrderLine() +
          "\n"
          "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n";
 }

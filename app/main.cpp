@@ -1,5 +1,6 @@
 // Vantrel ToolBar: builds toolbar skin strips for the eMule client from picture files. With no
-// mode option it opens the editor window, on the skin given if any; the other modes need no display.
+// mode option it opens the editor window, on the skin and pictures given if any; the other modes
+// need no display.
 #include <cstdio>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "app/program.h"
 #include "app/scripted_modes.h"
 #include "platform/windows.h"
+#include "strip/drop.h"
 #include "strip/skin.h"
 #include "strip/toolbar.h"
 
@@ -18,8 +20,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantrel-toolbar: %s\n", whyNot.c_str());
     return 1;
   }
+  if (commandLine.slotSize) createStrip(commandLine.slotSize);
   importsKeepTransparency = commandLine.keepTransparency;
-  if (!commandLine.skin.empty()) openSkin(commandLine.skin);
+  // Any picture of a skin's size opens as a skin, whatever its name; the rest go into the slots.
+  if (!commandLine.pictures.empty()) importFilesIntoSlots(commandLine.pictures, 0, isSkinPicture);
   do {
     runFrame();
   } while (lastEvent != platform::eventClose);

@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (header.ok() && !fuzzing::worthDecoding(header.width, header.height)) return 0;
   for (auto transparency : {platform::Transparency::ignored, platform::Transparency::keptAndKeyed}) {
     SampleTable samples;
-    samples.colours.fill(platform::noColour);
-    samples.alpha.fill(0);
     std::string whyNot;
     if (samplePictureFile(input.path(), samples, whyNot, transparency)) {
+      const std::size_t pixels = static_cast<std::size_t>(slotSize) * slotSize;
+      fuzzing::require(samples.colours.size() == pixels && samples.alpha.size() == pixels, "a slot not wholly sampled");
       for (RgbColor colour : samples.colours) fuzzing::require(colour <= 0xFFFFFF, "a sample is no colour");
       if (transparency == platform::Transparency::ignored)
         for (std::uint8_t alpha : samples.alpha) fuzzing::require(alpha == 255, "a sample is not opaque");

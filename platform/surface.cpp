@@ -122,14 +122,17 @@ void createImage(int number, int width, int height) {
   state().alphas[number].clear();
 }
 
-void showImage(int number, int x, int y) {
+// Without smoothing, a whole scale repeats each pixel exactly.
+void showImage(int number, int x, int y, int scale) {
   QImage* buffer = surfaceBuffer();
   QImage* image = surfaceImage(number);
   if (!buffer || !image) return;
   QPainter painter(buffer);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  if (imageHoldsTransparency(number)) painter.drawImage(x, y, withCheckerboard(*image, *surfaceImageAlpha(number)));
-  else painter.drawImage(x, y, *image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect shown(x, y, image->width() * scale, image->height() * scale);
+  if (imageHoldsTransparency(number)) painter.drawImage(shown, withCheckerboard(*image, *surfaceImageAlpha(number)));
+  else painter.drawImage(shown, *image);
 }
 
 bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height) {

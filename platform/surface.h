@@ -24,10 +24,11 @@ void clearSurface(RgbColor rgb);
 // An off-screen image of the surface's format, all black. Replaces an image of that number.
 void createImage(int number, int width, int height);
 
-// Copies the whole image onto the surface opaquely at (x, y), clipped to the surface. Where the
-// image holds transparency, its pixels that are not opaque are shown over a checkerboard of 4 x 4
-// squares in greys 192 and 128, as picture editors show them.
-void showImage(int number, int x, int y);
+// Copies the whole image onto the surface opaquely at (x, y), clipped to the surface, each pixel
+// as a block of scale x scale pixels. Where the image holds transparency, its pixels that are not
+// opaque are shown over a checkerboard of 4 x 4 image pixels in greys 192 and 128, as picture
+// editors show them.
+void showImage(int number, int x, int y, int scale);
 
 // True when some pixel of the image has an alpha below 255.
 bool imageHoldsTransparency(int number);

@@ -16,19 +16,24 @@ namespace {
 
 }  // namespace
 
-void sampleSquares(SampleTable* tables, int count) {
-  for (int n = 0; n < count; ++n)
-    for (int y = 0; y < slotSize; ++y)
-      for (int x = 0; x < slotSize; ++x) {
-        tables[n].colours[y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
-        tables[n].alpha[y * slotSize + x] = platform::sampleAlpha(slotSize * n + x, y);
+void sampleSquares(SampleTable* tables, int count, int side) {
+  const std::size_t pixels = static_cast<std::size_t>(side) * side;
+  for (int n = 0; n < count; ++n) {
+    tables[n].colours.resize(pixels);
+    tables[n].alpha.resize(pixels);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        tables[n].colours[y * side + x] = platform::samplePixel(side * n + x, y);
+        tables[n].alpha[y * side + x] = platform::sampleAlpha(side * n + x, y);
       }
+  }
 }
 
-bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
+bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, int side,
+                          std::string& whyNot) {
   if (status.ok()) {
     platform::beginPictureDrawing(workingPicture);
-    sampleSquares(tables, count);
+    sampleSquares(tables, count, side);
     platform::endDrawing();
   }
   platform::freePicture(workingPicture);
@@ -43,5 +48,5 @@ bool samplePictureFile(const std::string& path, SampleTable& samples, std::strin
                        platform::Transparency transparency) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
   if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize, transparency);
-  return sampleWorkingPicture(status, &samples, 1, whyNot);
+  return sampleWorkingPicture(status, &samples, 1, slotSize, whyNot);
 }

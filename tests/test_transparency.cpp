@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -185,7 +186,7 @@ TEST_F(Transparency, EdgesArePartlyTransparentWithTheOptionAndMixedWithout) {
 TEST_F(Transparency, AnOpenedSkinKeepsItsAlphaThroughAChangeAndASave) {
   const auto skinAt = [](int x, int y) { return patternAt(x % 37, y + x / 37); };
   const std::string skin = path("alpha" + suffix);
-  writeRgbaPng(skin, stripWidth, stripHeight, skinAt);
+  writeRgbaPng(skin, stripWidth(), stripHeight(), skinAt);
   ASSERT_TRUE(openSkin(skin));
   EXPECT_TRUE(importsKeepTransparency);
   writeFile(path("keyed.bmp"), bitmap({.width = 2, .height = 1, .bits = 24, .data = packedRows(2, 1, 24, asBlueGreenRed({0xFF00FF, 0x563412}))}));
@@ -198,8 +199,8 @@ TEST_F(Transparency, AnOpenedSkinKeepsItsAlphaThroughAChangeAndASave) {
   ASSERT_EQ(saveStripTo(saved), platform::SaveError::none);
   EXPECT_EQ(colourTypeOf(saved), 6);
   const QImage file = readWithQt(saved);
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) {
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) {
       if (x / slotSize == 5) continue;
       const Rgba expected = skinAt(x, y);
       ASSERT_EQ(filePixel(file, x, y), (expected.a == 0 ? transparentBlack : expected)) << x << "," << y;
@@ -210,26 +211,24 @@ TEST_F(Transparency, AnOpenedSkinKeepsItsAlphaThroughAChangeAndASave) {
 // (255, 0, 255); building from them with transparency kept gives back the same bytes.
 TEST_F(Transparency, SplitThenBuildOfAnRgbaSkinGivesTheSameBytes) {
   const std::string source = path("source" + suffix);
-  writeRgbaPng(source, stripWidth, stripHeight, [](int x, int y) {
+  writeRgbaPng(source, stripWidth(), stripHeight(), [](int x, int y) {
     return x / slotSize == 3 ? Rgba{255, 0, 255, 255} : patternAt(x % 41, y);
   });
   ASSERT_TRUE(openSkin(source));
   const std::string original = path("original" + suffix);
   ASSERT_EQ(saveStripTo(original), platform::SaveError::none);
   ASSERT_EQ(saveSlotsAsPictures(path("slots")).error, platform::SaveError::none);
-  for (int slot = 1; slot <= slotCount; ++slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "slots/slot-%02d.png", slot);
-    EXPECT_EQ(colourTypeOf(path(name)), 6) << name;
-  }
+  std::vector<std::string> slotFiles;
+  for (const fs::directory_entry& entry : fs::directory_iterator(path("slots"))) slotFiles.push_back(entry.path().string());
+  std::sort(slotFiles.begin(), slotFiles.end());  // slot-01-..., slot-02-..., in slot order
+  ASSERT_EQ(slotFiles.size(), static_cast<std::size_t>(slotCount));
+  for (const std::string& file : slotFiles) EXPECT_EQ(colourTypeOf(file), 6) << file;
 
   resetProgram();
   importsKeepTransparency = true;
   for (int slot = 0; slot < slotCount; ++slot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "slots/slot-%02d.png", slot + 1);
     std::string whyNot;
-    ASSERT_TRUE(loadPictureIntoSlot(path(name), slot, whyNot)) << whyNot;
+    ASSERT_TRUE(loadPictureIntoSlot(slotFiles[slot], slot, whyNot)) << whyNot;
   }
   const std::string rebuilt = path("rebuilt" + suffix);
   ASSERT_EQ(saveStripTo(rebuilt), platform::SaveError::none);

@@ -18,6 +18,7 @@ class AreaScaler final : public PictureSink {
   AreaScaler(int targetWidth, int targetHeight, Transparency transparency = Transparency::ignored);
 
   bool begin(int width, int height) override;
+  bool beginReduced(int fullWidth, int fullHeight, int scale) override;
   bool keepsTransparency() const override { return transparency_ != Transparency::ignored; }
   PictureError refusal() const override { return refusal_; }
   // A row delivered again, or outside the picture, is ignored.
@@ -67,10 +68,15 @@ class AreaScaler final : public PictureSink {
   void addWeightedHeldInto(int targetRow, std::uint64_t weight);
   void addUndeliveredRowsAsBlack();
   StoredPicture weightedResult() const;
+  // Where a delivered row starts and ends, in the units of the derivation in area_scaler.cpp.
+  std::uint64_t rowStart(int y) const;
+  std::uint64_t rowEnd(int y) const;
 
   int targetWidth_, targetHeight_;
   Transparency transparency_;
-  int sourceWidth_ = 0, sourceHeight_ = 0;
+  int sourceWidth_ = 0, sourceHeight_ = 0;  // as delivered
+  int fullWidth_ = 0, fullHeight_ = 0;      // of the full picture, for a reduced one
+  int scale_ = 1;                           // full pixels per delivered pixel, a side
   PictureError refusal_ = PictureError::none;
   std::vector<ColumnSpan> columns_;
   std::vector<std::uint32_t> rowSums_;  // the current row, reduced to the target width

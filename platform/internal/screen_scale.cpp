@@ -56,4 +56,6 @@ void useWindowScale(int scale) { currentScale() = std::max(scale, 1); }
 
 int windowScale() { return currentScale(); }
 
+int framePixelOf(double windowPosition) { return static_cast<int>(std::floor(windowPosition / windowScale())); }
+
 }  // namespace platform

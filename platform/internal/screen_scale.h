@@ -30,4 +30,8 @@ void useWindowScale(int scale);
 // are this many times larger, and a position on one of them divided by it is a program pixel.
 int windowScale();
 
+// The one place a position on a window becomes a program pixel: the pixel whose square holds the
+// point, so a point in the right half of a pixel is not rounded into the next one.
+int framePixelOf(double windowPosition);
+
 }  // namespace platform

@@ -2,9 +2,9 @@
 # The install, as the README gives it, into a fresh prefix with a space in its path: the stripped
 # program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
 # places, its AppStream metainfo, the copyright and changelog in its doc folder, an entry that
-# desktop-file-validate accepts, that names the installed program and icon and opens a PNG given by
-# a file manager, metainfo that appstreamcli accepts, and nothing else; then the README's uninstall
-# removes every file. A real install's manifest in the build folder is kept.
+# desktop-file-validate accepts, that names the installed program and icon and opens the files of
+# every format it reads given by a file manager, metainfo that appstreamcli accepts, and nothing
+# else; then the README's uninstall removes every file. A real install's manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
@@ -46,8 +46,9 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate ref
 # A key of the entry's main group, or of the group given.
 field() { sed -n "/^\[${2:-Desktop Entry}\]\$/,/^\[/s/^$1=//p" "$entry"; }
 [ "$(field Name)" = "Vantrel ToolBar" ] || fail "Name is '$(field Name)'"
-[ "$(field Exec)" = "vantrel-toolbar %f" ] || fail "Exec is '$(field Exec)', not the program with one file"
-[ "$(field MimeType)" = "image/png;" ] || fail "MimeType is '$(field MimeType)', not PNG pictures"
+[ "$(field Exec)" = "vantrel-toolbar %F" ] || fail "Exec is '$(field Exec)', not the program with the files"
+mime_types="image/png;image/jpeg;image/bmp;image/gif;image/x-tga;image/x-icon;image/vnd.microsoft.icon;image/x-win-bitmap;"
+[ "$(field MimeType)" = "$mime_types" ] || fail "MimeType is '$(field MimeType)', not every format the program reads"
 [ "$(field Icon)" = "$(basename "$icon" .png)" ] || fail "Icon '$(field Icon)' does not name the installed icon"
 field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics category"
 [ "$(field Actions)" = "keep-transparency;" ] || fail "Actions is '$(field Actions)'"
@@ -59,7 +60,7 @@ action="Desktop Action keep-transparency"
 command -v groff >/dev/null || fail "groff is missing"
 warnings=$(groff -man -ww -z "$manual" 2>&1) || fail "groff refuses the man page: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
-for option in --build --from --split --keep-transparency --help --version; do
+for option in --build --from --size --split --keep-transparency --help --version; do
   grep -qF -- "${option//-/\\-}" "$manual" || fail "the man page does not name $option"
 done
 

@@ -82,7 +82,7 @@ void resetProgram(int depth) {
   currentSlot = 0;
   keyLatch = 0;
   importsKeepTransparency = false;
-  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  createStrip(largeSlotSize);
   runFrames(1);
 }
 
@@ -140,13 +140,13 @@ std::uint32_t stripPixel(int x, int y) {
 
 std::uint8_t stripAlpha(int x, int y) {
   const std::vector<std::uint8_t>& alpha = *platform::surfaceImageAlpha(toolbarStripImage);
-  return alpha.empty() ? 255 : alpha[static_cast<std::size_t>(y) * stripWidth + x];
+  return alpha.empty() ? 255 : alpha[static_cast<std::size_t>(y) * stripWidth() + x];
 }
 
 void fillStrip(std::uint32_t (*colourAt)(int x, int y)) {
   platform::beginImageDrawing(toolbarStripImage);
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) platform::plotPixel(x, y, colourAt(x, y));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) platform::plotPixel(x, y, colourAt(x, y));
   platform::endDrawing();
 }
 
