@@ -63,6 +63,7 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
     value = argv[++at];
   }
   if (!known->takesValue && value) return std::string("option \"") + known->name + "\" takes no value";
+  if (value && value->empty()) return std::string("option \"") + known->name + "\" needs a value, not an empty one";
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
   if (known->option == Option::size) parsed.size = *value;
@@ -94,7 +95,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
   const std::size_t given = parsed.operands.size();
   if (given > slotCount)
     return usageError("a skin has " + std::to_string(slotCount) + " slots, not " + std::to_string(given));
-  if (parsed.output.empty()) return usageError("--build needs an output name");
+  if (parsed.output.ends_with('/')) return usageError("the output name \"" + parsed.output + "\" ends in \"/\": it needs a file name");
   CommandLine build = inMode(RunMode::build);
   if (!takeSize(parsed, build)) return usageError(wrongSizeError(parsed));
   build.output = parsed.output;
@@ -107,6 +108,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
   if (has(parsed, Option::from)) return usageError("--from goes with --build");
+  if (parsed.operands[1].empty()) return usageError("--split needs a folder name, not an empty one");
   if (has(parsed, Option::size))
     return usageError("--split keeps the skin's own size: --size goes with --build or the window");
   if (has(parsed, Option::keepTransparency))
@@ -190,7 +192,8 @@ std::string helpText() {
          "  --from SKIN      with --build: start from SKIN's slots instead of a black strip, scaled\n"
          "                   exactly when SKIN is of the other size\n"
          "  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...\n"
-         "                   slot-14-help.png, at the skin's size\n"
+         "                   slot-14-help.png, at the skin's size: all of them or, when one cannot\n"
+         "                   be written, none\n"
          "  --keep-transparency\n"
          "                   in the window and with --build: imported pictures keep their\n"
          "                   transparency (alpha, a transparent colour or index, an icon's mask;\n"
@@ -203,7 +206,8 @@ std::string helpText() {
          "\n" +
          slotOrderLine() +
          "\n"
-         "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n";
+         "Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output\n"
+         "cannot be written, 2 for a usage error.\n";
 }
 
 std::string versionText() { return std::string("vantrel-toolbar ") + VANTREL_VERSION + "\n"; }

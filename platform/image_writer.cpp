@@ -1,5 +1,6 @@
 // Saving an off-screen image: its pixels read back at 8 bits per channel, with their alpha when
-// the image holds transparency, then handed to the writer registered for the format.
+// the image holds transparency, then handed to the writer registered for the format, which writes
+// the file aside for saveImage to put in place.
 #include "platform/image_writer.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace platform {
 namespace {
 
 using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* pixels, int width, int height,
-                                  bool withAlpha);
+                                  PendingFile& pending, bool withAlpha);
 
 struct RegisteredWriter {
   std::uint32_t format;
@@ -49,20 +50,28 @@ std::vector<std::uint8_t> withAlpha(const std::vector<std::uint8_t>& rgb, const 
 }  // namespace
 
 void registerPngWriter() {
-  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFile});
+  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFileAside});
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format, bool forceAlpha) {
+SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending,
+                         bool forceAlpha) {
+  pending = {};
   ImageWriter write = writerFor(format);
   if (!write) return SaveError::noWriter;
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  if (!forceAlpha && !imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, false);
+  if (!forceAlpha && !imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, pending, false);
   std::vector<std::uint8_t> alpha;
   readImageAlpha(imageNumber, alpha);
-  return write(path, withAlpha(rgb, alpha).data(), width, height, true);
+  return write(path, withAlpha(rgb, alpha).data(), width, height, pending, true);
+}
+
+SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+  PendingFile pending;
+  const SaveError error = saveImageAside(imageNumber, path, format, pending);
+  return error == SaveError::none ? putFileInPlace(pending) : error;
 }
 
 }  // namespace platform

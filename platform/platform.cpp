@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/internal/held_keys.h"
 #include "platform/internal/screen_scale.h"
 
 namespace platform {
@@ -95,6 +96,7 @@ bool startUp(std::string& whyNot) {
   qInstallMessageHandler(startUpMessages);
   platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
+  watchHeldKeys();
   if (!screenHasEnoughColours(whyNot)) return false;
   scale.fontDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
   useWindowScale(scaleFor(scale));

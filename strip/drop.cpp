@@ -29,6 +29,11 @@ void reportLeftOver(std::size_t count) {
   platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
 }
 
+void reportNotLocal(std::size_t count) {
+  const std::string entries = count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
+  platform::showMessage(openPictureTitle, entries + " left out: only local files are taken.");
+}
+
 }  // namespace
 
 void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest isSkin) {
@@ -46,4 +51,5 @@ void importDroppedFiles() {
   if (!platform::takeDroppedFiles(drop)) return;
   const int under = slotShownAt(drop.x, drop.y);
   importFilesIntoSlots(std::move(drop.paths), under < 0 ? currentSlot : under, isSkinFile);
+  if (drop.leftOut > 0) reportNotLocal(static_cast<std::size_t>(drop.leftOut));
 }
