@@ -159,6 +159,15 @@ wait_until_gone() {
   fail "the window titled '$1' is still there"
 }
 
+# Waits until the file exists and is not empty, for 5 s at most; false if it never is.
+wait_for_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # Waits until the window of that id is no longer shown.
 wait_until_unmapped() {
   for _ in $(seq 100); do

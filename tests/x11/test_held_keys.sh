@@ -32,11 +32,7 @@ hold_key() {
 rm "$skin"
 hold_key s
 type_into_dialog "Save "
-for _ in $(seq 100); do
-  [ -s "$skin" ] && break
-  sleep 0.05
-done
-[ -s "$skin" ] || fail "the held S's dialog did not write the skin back; the skins folder holds: $(ls -A "$work_dir/skins")"
+wait_for_file "$skin" || fail "the held S's dialog did not write the skin back; the skins folder holds: $(ls -A "$work_dir/skins")"
 [ "$(ls -A "$work_dir/skins")" = "blue$suffix" ] || fail "the skins folder holds: $(ls -A "$work_dir/skins")"
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 wait_until_gone "Save "
