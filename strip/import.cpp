@@ -9,7 +9,7 @@
 namespace {
 
 // One constant: the open dialog offers exactly the formats the readers take.
-constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
+constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.webp;*.svg;*.svgz;*.ico;*.cur";
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
   platform::showMessage(openPictureTitle, "Could not load \"" + path + "\".\n" + why);

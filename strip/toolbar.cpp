@@ -2,13 +2,6 @@
 // command line.
 #include "strip/toolbar.h"
 
-#include "platform/surface.h"
-
 std::int32_t slotSize = largeSlotSize;
-
-void createStrip(int size) {
-  slotSize = size;
-  platform::createImage(toolbarStripImage, stripWidth(), stripHeight());
-}
 
 std::string slotTitle(int slot) { return std::to_string(slot + 1) + " " + buttonNames[slot]; }

@@ -179,6 +179,8 @@ void registerPictureReaders() {
   registerTgaReader();
   registerJpegReader();
   registerGifReader();
+  registerWebpReader();
+  registerSvgReader();
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
@@ -236,7 +238,7 @@ std::string describePictureError(const PictureStatus& status) {
     case PictureError::unreadable:
       return "The file could not be read.";
     case PictureError::notAPicture:
-      return "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
+      return "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.";
     case PictureError::badBitmap:
       return "The file starts like a BMP picture but is not a bitmap the program can read.";
     case PictureError::bitmapHoldsJpegOrPng:
@@ -270,6 +272,11 @@ std::string describePictureError(const PictureStatus& status) {
       return "The JPEG picture has more than 100 scans.";
     case PictureError::outOfMemory:
       return "There is not enough memory to load the picture.";
+    case PictureError::fileTooLarge:
+      return "The file is too large: an SVG or WebP picture may take at most " +
+             std::to_string(mebibytes(maxWholeFileBytes)) + " MiB, an SVGZ one uncompressed.";
+    case PictureError::badSvg:
+      return "The SVG picture could not be drawn: it is damaged, or too large or too complex.";
   }
   return "The picture could not be loaded.";
 }
