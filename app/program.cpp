@@ -45,6 +45,7 @@ bool startProgram(std::string& whyNot) {
   lastEvent = 0;
   currentSlot = 0;
   keyLatch = 0;
+  importsKeepTransparency = false;
   if (!platform::startUp(whyNot)) return false;
   registerPictureCodecs();
   platform::openKeyboard();
@@ -72,6 +73,7 @@ void runFrame() {
 }
 
 void startWithoutWindow() {
+  importsKeepTransparency = false;
   registerPictureCodecs();
   // No window holds this number, so the surface is only the strip's owner and never painted.
   openStrip();

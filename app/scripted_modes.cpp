@@ -46,6 +46,7 @@ bool fillStrip(const CommandLine& build) {
 }
 
 int buildSkin(const CommandLine& build) {
+  importsKeepTransparency = build.keepTransparency;
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
   if (const platform::SaveStatus saved = saveStripTo(path); !saved.ok()) {

@@ -29,14 +29,16 @@ struct SaveStatus {
 // One plain sentence for the user, ending in a full stop.
 std::string describeSaveStatus(const SaveStatus& status);
 
-// Writes the whole image. The target is replaced only once every byte is on disk: on failure an
-// existing file of that name is left as it was and no temporary file remains.
+// Writes the whole image: with its alpha when some pixel of it is not opaque, else its colours
+// alone. The target is replaced only once every byte is on disk: on failure an existing file of
+// that name is left as it was and no temporary file remains.
 SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format);
 
 // The same up to the last step: the file is complete and synced beside its target, and takes its
 // place only through putFileInPlace (or is removed by discardFile), so that several files can be
-// saved all or none.
-SaveStatus saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending);
+// saved all or none. With alpha forced, the alpha is written even when every pixel is opaque.
+SaveStatus saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending,
+                          bool forceAlpha = false);
 
 // The folder, made when its parent exists (`made` then says so): none when it exists or was made,
 // notAFolder when a file has its name, else why it could not be made.

@@ -19,7 +19,9 @@ void reportLoadFailure(const std::string& path, const std::string& why) {
 
 bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot) {
   SampleTable samples;
-  if (!samplePictureFile(path, samples, whyNot)) return false;
+  const auto transparency =
+      importsKeepTransparency ? platform::Transparency::keptAndKeyed : platform::Transparency::ignored;
+  if (!samplePictureFile(path, samples, whyNot, transparency)) return false;
   plotSquare(toolbarStripImage, slotSize * slot, samples);
   return true;
 }

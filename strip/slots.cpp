@@ -11,16 +11,22 @@
 namespace {
 
 [[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
-  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
+  return std::none_of(samples.colours.begin(), samples.colours.end(),
+                      [](RgbColor c) { return c == platform::noColour; });
 }
 
 }  // namespace
 
 void sampleSquares(SampleTable* tables, int count, int side) {
+  const std::size_t pixels = static_cast<std::size_t>(side) * side;
   for (int n = 0; n < count; ++n) {
-    tables[n].resize(static_cast<std::size_t>(side) * side);
+    tables[n].colours.resize(pixels);
+    tables[n].alpha.resize(pixels);
     for (int y = 0; y < side; ++y)
-      for (int x = 0; x < side; ++x) tables[n][y * side + x] = platform::samplePixel(side * n + x, y);
+      for (int x = 0; x < side; ++x) {
+        tables[n].colours[y * side + x] = platform::samplePixel(side * n + x, y);
+        tables[n].alpha[y * side + x] = platform::sampleAlpha(side * n + x, y);
+      }
   }
 }
 
@@ -43,12 +49,14 @@ void plotSquare(int imageNumber, int left, const SampleTable& samples) {
   platform::beginImageDrawing(imageNumber);
   platform::drawBox(left, 0, slotSize, slotSize, black);
   for (int y = 0; y < slotSize; ++y)
-    for (int x = 0; x < slotSize; ++x) platform::plotPixel(left + x, y, samples[y * slotSize + x]);
+    for (int x = 0; x < slotSize; ++x)
+      platform::plotPixelWithAlpha(left + x, y, samples.colours[y * slotSize + x], samples.alpha[y * slotSize + x]);
   platform::endDrawing();
 }
 
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot,
+                       platform::Transparency transparency) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize, transparency);
   return sampleWorkingPicture(status, &samples, 1, slotSize, whyNot);
 }

@@ -57,3 +57,6 @@ constexpr int slotPictureImage = 2;  // one slot on its own, for writing it as a
 
 extern std::int32_t currentSlot;  // 0 .. 13 between frames
 extern std::uint8_t keyLatch;     // 1 while an editor key press is used up
+// Whether imports keep their pictures' transparency: set by the option, and for the rest of the
+// run once the strip holds transparency.
+extern bool importsKeepTransparency;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/codecs/picture_errors.h"
+#include "platform/codecs/transparency.h"
 
 namespace platform {
 
@@ -17,7 +18,8 @@ PictureStatus loadPicture(int number, const std::string& path);
 // Replaces the picture by a copy of exactly width x height, each pixel the coverage-weighted mean
 // of the source area it covers. A picture already of that size is unchanged. Nothing happens, and
 // the result is ok, when the number holds no picture; on failure the number holds no picture.
-PictureStatus resizePicture(int number, int width, int height);
+// With transparency kept, a pixel of alpha 0 is (0, 0, 0, 0).
+PictureStatus resizePicture(int number, int width, int height, Transparency transparency = Transparency::ignored);
 
 void freePicture(int number);
 void releasePictures();
