@@ -147,10 +147,8 @@ PictureStatus decodeWhole(HeldPicture& held) {
 // large one to mmap and back to the system when freed, but then raises that threshold to the
 // freed size, so that later buffers of that size come from the heap, where what is freed stays
 // with the process: the window's memory grew by half over a few hundred imports of large
-// pictures. A fixed threshold, set before the first load, keeps every large buffer going back.
-void returnLargeBuffersToTheSystem() {
-  [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
+// pictures. A fixed threshold, set as the process starts, keeps every large buffer going back.
+[[maybe_unused]] const int largeBuffersGoBack = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
 }  // namespace
 
@@ -162,7 +160,6 @@ void addPictureReaderForTesting(const PictureReader& reader) {
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
-  returnLargeBuffersToTheSystem();
   freePicture(number);
   auto file = std::make_unique<PictureFile>();
   if (PictureError error = openPictureFile(path, *file); error != PictureError::none)
