@@ -4,7 +4,12 @@
 
 #include <optional>
 
+#include "platform/codecs/sentences.h"
+
 #include "strip/toolbar.h"
+
+using platform::fillIn;
+using platform::sentence;
 
 namespace {
 
@@ -50,14 +55,17 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
   const std::string argument = argv[at];
   const std::size_t equals = argument.find('=');
   const KnownOption* known = findOption(argument.substr(0, equals));
-  if (!known) return "unknown option \"" + argument.substr(0, equals) + "\"";
+  if (!known)
+    return fillIn(sentence("command line", "unknown option \"%1\""), {argument.substr(0, equals)});
   std::optional<std::string> value;
   if (equals != std::string::npos) value = argument.substr(equals + 1);
   if (known->takesValue && !value) {
-    if (at + 1 >= argc) return std::string("option \"") + known->name + "\" needs a value";
+    if (at + 1 >= argc)
+      return fillIn(sentence("command line", "option \"%1\" needs a value"), {known->name});
     value = argv[++at];
   }
-  if (!known->takesValue && value) return std::string("option \"") + known->name + "\" takes no value";
+  if (!known->takesValue && value)
+    return fillIn(sentence("command line", "option \"%1\" takes no value"), {known->name});
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
   parsed.options.push_back(known->option);
@@ -71,11 +79,12 @@ bool has(const ParsedArguments& parsed, Option option) {
 }
 
 CommandLine buildMode(const ParsedArguments& parsed) {
-  if (parsed.operands.empty()) return usageError("--build needs at least one picture");
+  if (parsed.operands.empty()) return usageError(sentence("command line", "--build needs at least one picture"));
   const std::size_t given = parsed.operands.size();
   if (given > slotCount)
-    return usageError("a skin has " + std::to_string(slotCount) + " slots, not " + std::to_string(given));
-  if (parsed.output.empty()) return usageError("--build needs an output name");
+    return usageError(
+        fillIn(sentence("command line", "a skin has %1 slots, not %2"), {std::to_string(slotCount), std::to_string(given)}));
+  if (parsed.output.empty()) return usageError(sentence("command line", "--build needs an output name"));
   CommandLine build = inMode(RunMode::build);
   build.output = parsed.output;
   build.skin = parsed.from;
@@ -84,8 +93,8 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 }
 
 CommandLine splitMode(const ParsedArguments& parsed) {
-  if (parsed.operands.size() != 2) return usageError("--split takes a skin and a folder");
-  if (has(parsed, Option::from)) return usageError("--from goes with --build");
+  if (parsed.operands.size() != 2) return usageError(sentence("command line", "--split takes a skin and a folder"));
+  if (has(parsed, Option::from)) return usageError(sentence("command line", "--from goes with --build"));
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];
@@ -93,8 +102,8 @@ CommandLine splitMode(const ParsedArguments& parsed) {
 }
 
 CommandLine windowMode(const ParsedArguments& parsed) {
-  if (has(parsed, Option::from)) return usageError("--from goes with --build");
-  if (parsed.operands.size() > 1) return usageError("the window opens one skin at most");
+  if (has(parsed, Option::from)) return usageError(sentence("command line", "--from goes with --build"));
+  if (parsed.operands.size() > 1) return usageError(sentence("command line", "the window opens one skin at most"));
   CommandLine window;
   window.skin = parsed.operands.empty() ? "" : parsed.operands[0];
   return window;
@@ -103,7 +112,7 @@ CommandLine windowMode(const ParsedArguments& parsed) {
 // The mode options exclude each other.
 CommandLine modeFor(const ParsedArguments& parsed) {
   const bool build = has(parsed, Option::build), split = has(parsed, Option::split);
-  if (build && split) return usageError("--build and --split cannot be used together");
+  if (build && split) return usageError(sentence("command line", "--build and --split cannot be used together"));
   if (build) return buildMode(parsed);
   if (split) return splitMode(parsed);
   return windowMode(parsed);
@@ -131,30 +140,31 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-  return "Usage: vantrel-toolbar [SKIN]\n"
-         "       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...\n"
-         "       vantrel-toolbar --split SKIN FOLDER\n"
-         "       vantrel-toolbar --help | --version\n";
+  return sentence("command line",
+                  "Usage: vantrel-toolbar [SKIN]\n"
+                  "       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...\n"
+                  "       vantrel-toolbar --split SKIN FOLDER\n"
+                  "       vantrel-toolbar --help | --version\n");
 }
 
 std::string helpText() {
-  return usageText() +
-         "\n"
-         "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF\n"
-         "pictures, icons and cursors.\n"
-         "\n"
-         "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
-         "\n"
-         "  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in\n"
-         "                   order, scaled to 32x32; \"-\" leaves a slot as it is. The file is\n"
-         "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.\n"
-         "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
-         "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
-         "  --help           print this help and exit\n"
-         "  --version        print the version and exit\n"
-         "  --               end of the options: every later argument is a file\n"
-         "\n"
-         "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n";
+  return usageText() + "\n" +
+         sentence("command line",
+                  "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF\n"
+                  "pictures, icons and cursors.\n"
+                  "\n"
+                  "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
+                  "\n"
+                  "  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in\n"
+                  "                   order, scaled to 32x32; \"-\" leaves a slot as it is. The file is\n"
+                  "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.\n"
+                  "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
+                  "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
+                  "  --help           print this help and exit\n"
+                  "  --version        print the version and exit\n"
+                  "  --               end of the options: every later argument is a file\n"
+                  "\n"
+                  "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n");
 }
 
 std::string versionText() { return std::string("vantrel-toolbar ") + VANTREL_VERSION + "\n"; }

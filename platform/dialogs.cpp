@@ -4,6 +4,7 @@
 // answer them without a display.
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/codecs/sentences.h"
 #include "platform/internal/window_widgets.h"
 #include "platform/internal/wine_folders.h"
 #include "platform/terms.h"
@@ -164,18 +166,25 @@ class FileDialog : public QFileDialog {
     QStringList files = selectedFiles();
     QFileInfo chosen(files.isEmpty() ? QString() : files.first());
     if (!files.isEmpty() && !chosen.isDir() && !QFileInfo(chosen.path()).isDir()) {
-      showPlainMessage(this, windowTitle(), QString("The folder \"%1\" does not exist.").arg(chosen.path()));
+      showPlainMessage(this, windowTitle(), QString::fromStdString(sentence("dialogs", "The folder \"%1\" does not exist.")).arg(chosen.path()));
       return;
     }
     QFileDialog::accept();
   }
 };
 
+// A word of Qt's own dialog in the words of Qt's own translation; the context is kept out of the
+// program's translations, which would otherwise take the word over.
+QString qtFileDialogWord(const char* english) {
+  const char* context = "QFileDialog";
+  return QCoreApplication::translate(context, english);
+}
+
 void setUp(FileDialog& dialog, const DialogRequest& request) {
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(request.kind == DialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // one file, which need not exist
-  if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, "&Open");
+  if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, qtFileDialogWord("&Open"));
   dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   QString nameFilter = QString::fromStdString(request.filterName + " (" + request.patterns + ")");
   dialog.setNameFilter(nameFilter);

@@ -209,6 +209,12 @@ int pollWindowEvent() {
   return code;
 }
 
+void setWindowDescription(int number, const std::string& description) {
+  QWidget* window = windowWidget(number);
+  const QString text = QString::fromStdString(description);
+  if (window && window->accessibleDescription() != text) window->setAccessibleDescription(text);
+}
+
 void setWindowBackground(int number, RgbColor rgb) {
   QWidget* window = windowWidget(number);
   if (!window) return;

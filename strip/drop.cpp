@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drops.h"
 #include "strip/import.h"
@@ -28,9 +29,10 @@ void openFirstSkin(std::vector<std::string>& paths) {
   paths.erase(skin);
 }
 
-void reportLeftOver(std::size_t count) {
-  const std::string files = count == 1 ? "1 file was" : std::to_string(count) + " files were";
-  platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
+void reportLeftOver(int count) {
+  platform::showMessage(openPictureTitle(),
+                        platform::sentenceForCount("drop", "%n files were left out: the strip has no slot after the last one.",
+                                                   "1 file was left out: the strip has no slot after the last one.", count));
 }
 
 }  // namespace
@@ -45,5 +47,5 @@ void importDroppedFiles() {
   const std::size_t room = static_cast<std::size_t>(slotCount - first);
   for (std::size_t i = 0; i < std::min(room, drop.paths.size()); ++i)
     importPictureFileIntoSlot(drop.paths[i], first + static_cast<int>(i));
-  if (drop.paths.size() > room) reportLeftOver(drop.paths.size() - room);
+  if (drop.paths.size() > room) reportLeftOver(static_cast<int>(drop.paths.size() - room));
 }

@@ -2,12 +2,16 @@
 // press, and the latch clears only in a frame in which no key at all is down.
 #include "strip/editor.h"
 
+#include "platform/codecs/sentences.h"
 #include "platform/drawing.h"
 #include "platform/keyboard.h"
+#include "platform/windows.h"
 #include "strip/import.h"
+#include "strip/slot_names.h"
 
 std::int32_t currentSlot = 0;
 std::uint8_t keyLatch = 0;
+std::array<bool, slotCount> slotHoldsPicture = {};
 
 namespace {
 
@@ -20,6 +24,17 @@ void drawOverlay() {
   platform::setOutlined();
   platform::drawBox(slotSize * currentSlot, stripTop, slotSize, slotSize, cursorGreen);
   platform::endDrawing();
+}
+
+// What a screen reader says of the window: the slot under the cursor box, the client's button it is
+// for, and whether it holds a picture yet.
+void describeCursorSlot() {
+  const std::string sentence = slotHoldsPicture[currentSlot]
+                                   ? platform::sentence("slots", "Slot %1 of %2: %3, holds a picture")
+                                   : platform::sentence("slots", "Slot %1 of %2: %3, empty");
+  platform::setWindowDescription(mainWindowNumber, platform::fillIn(sentence, {std::to_string(currentSlot + 1),
+                                                                               std::to_string(slotCount),
+                                                                               slotButtonName(currentSlot)}));
 }
 
 }  // namespace
@@ -39,4 +54,5 @@ void handleEditorFrame() {
   // Right on the last slot and Left on the first use up the press and leave the cursor.
   if (currentSlot < 0) currentSlot = 0;
   if (currentSlot > lastSlot) currentSlot = lastSlot;
+  describeCursorSlot();
 }

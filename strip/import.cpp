@@ -3,19 +3,24 @@
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 
 namespace {
 
 // One constant: the open dialog offers exactly the formats the readers take.
-constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
+constexpr char picturePatterns[] = "|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
+
+std::string pictureFilter() { return platform::sentence("import", "Images") + picturePatterns; }
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
-  platform::showMessage(openPictureTitle, "Could not load \"" + path + "\".\n" + why);
+  platform::showMessage(openPictureTitle(), platform::fillIn(platform::sentence("import", "Could not load \"%1\".\n%2"), {path, why}));
 }
 
 }  // namespace
+
+std::string openPictureTitle() { return platform::sentence("import", "Open picture"); }
 
 void plotSquare(int imageNumber, int left, const SampleTable& samples) {
   platform::beginImageDrawing(imageNumber);
@@ -29,6 +34,7 @@ bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot)
   SampleTable samples;
   if (!samplePictureFile(path, samples, whyNot)) return false;
   plotSquare(toolbarStripImage, slotSize * slot, samples);
+  slotHoldsPicture[slot] = true;
   return true;
 }
 
@@ -40,7 +46,7 @@ bool importPictureFileIntoSlot(const std::string& path, int slot) {
 }
 
 void importPictureIntoSlot() {
-  const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle, "", pictureFilter, 0);
+  const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle(), "", pictureFilter(), 0);
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
   if (choice.outcome == platform::DialogOutcome::pathTooLong)
     return reportLoadFailure(choice.path, platform::describePictureError({platform::PictureError::pathTooLong}));

@@ -9,6 +9,7 @@
 
 #include "platform/codecs/picture_store.h"
 #include "platform/codecs/png_writer.h"
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
@@ -22,8 +23,9 @@ using SkinSamples = std::array<SampleTable, slotCount>;
 std::string openedSkin;  // absolute, as opened
 
 std::string wrongSizeReason(const platform::PictureStatus& status) {
-  return "A skin is " + std::to_string(stripWidth) + " x " + std::to_string(stripHeight) + " pixels; this picture is " +
-         std::to_string(status.width) + " x " + std::to_string(status.height) + ".";
+  return platform::fillIn(platform::sentence("skin", "A skin is %1 x %2 pixels; this picture is %3 x %4."),
+                          {std::to_string(stripWidth), std::to_string(stripHeight), std::to_string(status.width),
+                           std::to_string(status.height)});
 }
 
 bool isSkinSize(const platform::PictureStatus& status) {
@@ -63,13 +65,15 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot) {
   SkinSamples slots;
   if (!sampleWorkingPicture(status, slots.data(), slotCount, whyNot)) return false;
   for (int slot = 0; slot < slotCount; ++slot) plotSquare(toolbarStripImage, slotSize * slot, slots[slot]);
+  slotHoldsPicture.fill(true);
   return true;
 }
 
 bool openSkin(const std::string& path) {
   std::string whyNot;
   if (!loadSkinIntoStrip(path, whyNot)) {
-    platform::showMessage("Open skin", "Could not open the skin \"" + path + "\".\n" + whyNot);
+    platform::showMessage(platform::sentence("skin", "Open skin"),
+                          platform::fillIn(platform::sentence("skin", "Could not open the skin \"%1\".\n%2"), {path, whyNot}));
     return false;
   }
   std::error_code ignored;

@@ -2,6 +2,7 @@
 // latch, the key numbers and the sizes of the strip. Everything here lives for the whole run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/terms.h"
@@ -33,3 +34,5 @@ constexpr int slotPictureImage = 2;  // one slot on its own, for writing it as a
 
 extern std::int32_t currentSlot;  // 0 .. 13 between frames
 extern std::uint8_t keyLatch;     // 1 while an editor key press is used up
+// True for a slot a picture or a skin was loaded into; all false while the strip is black.
+extern std::array<bool, slotCount> slotHoldsPicture;

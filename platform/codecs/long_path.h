@@ -2,8 +2,10 @@
 // shared by the load's and the save's errors so that both say it in the same words.
 #pragma once
 
+#include "platform/codecs/sentences.h"
+
 namespace platform {
 
-inline constexpr char pathTooLongSentence[] = "The path is longer than 259 characters.";
+inline constexpr const char* pathTooLongSentence = markedSentence("paths", "The path is longer than 259 characters.");
 
 }  // namespace platform

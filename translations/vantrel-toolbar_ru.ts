@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>command line</name>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>параметру «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>--build needs at least one picture</source>
+        <translation>для --build нужно хотя бы одно изображение</translation>
+    </message>
+    <message>
+        <source>a skin has %1 slots, not %2</source>
+        <translation>в скине %1 ячеек, а не %2</translation>
+    </message>
+    <message>
+        <source>--build needs an output name</source>
+        <translation>для --build нужно имя выходного файла</translation>
+    </message>
+    <message>
+        <source>--split takes a skin and a folder</source>
+        <translation>для --split нужны скин и папка</translation>
+    </message>
+    <message>
+        <source>--from goes with --build</source>
+        <translation>--from используется только вместе с --build</translation>
+    </message>
+    <message>
+        <source>the window opens one skin at most</source>
+        <translation>окно открывает не больше одного скина</translation>
+    </message>
+    <message>
+        <source>--build and --split cannot be used together</source>
+        <translation>--build и --split нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [SKIN]
+       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Использование: vantrel-toolbar [СКИН]
+               vantrel-toolbar --build ВЫХОД [--from СКИН] ИЗОБРАЖЕНИЕ|- ...
+               vantrel-toolbar --split СКИН ПАПКА
+               vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
+pictures, icons and cursors.
+
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+
+  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
+                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
+  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --help           print this help and exit
+  --version        print the version and exit
+  --               end of the options: every later argument is a file
+
+Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Создаёт скины панели инструментов 448x32 для клиента eMule из изображений PNG, JPEG, TGA,
+BMP и GIF, значков и курсоров.
+
+Без параметров открывается окно редактора, с чёрной полосой или с пикселями СКИНА.
+
+  --build ВЫХОД    записать скин без окна: до 14 изображений по порядку заполняют ячейки
+                   1, 2, ..., масштабируясь до 32x32; «-» оставляет ячейку как есть. Файл
+                   называется ВЫХОД.emuletoolbar.kad02.png, если ВЫХОД ещё не оканчивается
+                   так.
+  --from СКИН      с --build: начать с ячеек СКИНА, а не с чёрной полосы
+  --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01.png ... slot-14.png
+  --help           показать эту справку и выйти
+  --version        показать версию и выйти
+  --               конец параметров: каждый следующий аргумент — файл
+
+Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить, 2 при ошибке
+в использовании.
+</translation>
+    </message>
+    <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>не удалось загрузить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>не удалось сохранить полосу в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>не удалось сохранить ячейку в «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Папка «%1» не существует.</translation>
+    </message>
+</context>
+<context>
+    <name>drop</name>
+    <message numerus="yes">
+        <source>%n files were left out: the strip has no slot after the last one.</source>
+        <comment>1 file was left out: the strip has no slot after the last one.</comment>
+        <translation>
+            <numerusform>%n файл не поместился: в полосе нет ячейки после последней.</numerusform>
+            <numerusform>%n файла не поместились: в полосе нет ячейки после последней.</numerusform>
+            <numerusform>%n файлов не поместились: в полосе нет ячейки после последней.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>Save </source>
+        <translation>Сохранить </translation>
+    </message>
+    <message>
+        <source>Could not save the strip to &quot;%1&quot;.
+%2</source>
+        <translation>Не удалось сохранить полосу в «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>import</name>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;.
+%2</source>
+        <translation>Не удалось загрузить «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Открыть изображение</translation>
+    </message>
+</context>
+<context>
+    <name>paths</name>
+    <message>
+        <source>The path is longer than 259 characters.</source>
+        <translation>Путь длиннее 259 символов.</translation>
+    </message>
+</context>
+<context>
+    <name>picture errors</name>
+    <message>
+        <source>The picture loaded.</source>
+        <translation>Изображение загружено.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>У вас нет прав на чтение этого файла.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
+        <translation>Это не изображение PNG, JPEG, TGA, BMP или GIF, не значок и не курсор.</translation>
+    </message>
+    <message>
+        <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
+        <translation>Файл начинается как изображение BMP, но программа не умеет читать такое растровое изображение.</translation>
+    </message>
+    <message>
+        <source>The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.</source>
+        <translation>Изображение BMP содержит предназначенное для принтеров изображение JPEG или PNG, которое не читается.</translation>
+    </message>
+    <message>
+        <source>64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are not supported.</source>
+        <translation>64-битные изображения BMP, а также изображения BMP OS/2 со сжатием Huffman или RLE24 не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header is damaged.</source>
+        <translation>Заголовок изображения повреждён.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header is whole, but no pixel data follows it.</source>
+        <translation>Заголовок изображения цел, но за ним нет данных пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data is damaged: a checksum does not match.</source>
+        <translation>Данные изображения повреждены: контрольная сумма не совпадает.</translation>
+    </message>
+    <message>
+        <source>Colour-mapped and greyscale TGA pictures are not supported.</source>
+        <translation>Изображения TGA с палитрой и в оттенках серого не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>TGA pictures of %1 bits per pixel are not supported, only of 15, 16, 24 and 32.</source>
+        <translation>Изображения TGA с глубиной %1 бит на пиксель не поддерживаются, только 15, 16, 24 и 32.</translation>
+    </message>
+    <message>
+        <source>12-bit and lossless JPEG pictures are not supported.</source>
+        <translation>12-битные изображения JPEG и JPEG без потерь не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels.</source>
+        <translation>В изображении нет пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels.</source>
+        <translation>Изображение слишком большое: %1 x %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to load: its %1 x %2 pixels would take %3 MiB to decode, more than the %4 MiB allowed.</source>
+        <translation>Изображение слишком большое для загрузки: для декодирования его %1 x %2 пикселей понадобилось бы %3 МиБ, больше допустимых %4 МиБ.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture has more than 100 scans.</source>
+        <translation>В изображении JPEG больше 100 проходов.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to load the picture.</source>
+        <translation>Недостаточно памяти для загрузки изображения.</translation>
+    </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>Не удалось загрузить изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>save errors</name>
+    <message>
+        <source>The file was saved.</source>
+        <translation>Файл сохранён.</translation>
+    </message>
+    <message>
+        <source>The picture to save could not be read.</source>
+        <translation>Не удалось прочитать изображение для сохранения.</translation>
+    </message>
+    <message>
+        <source>This file format cannot be written.</source>
+        <translation>Запись в этом формате файла невозможна.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Папка не существует.</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Файл доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Диск доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Папка с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>No space left on device.</source>
+        <translation>На устройстве не осталось места.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Имя файла слишком длинное.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
+    <name>skin</name>
+    <message>
+        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
+        <translation>Размер скина — %1 x %2 пикселей; размер этого изображения — %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Open skin</source>
+        <translation>Открыть скин</translation>
+    </message>
+    <message>
+        <source>Could not open the skin &quot;%1&quot;.
+%2</source>
+        <translation>Не удалось открыть скин «%1».
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>slots</name>
+    <message>
+        <source>Slot %1 of %2: %3, holds a picture</source>
+        <translation>Ячейка %1 из %2: %3, есть изображение</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2: %3, empty</source>
+        <translation>Ячейка %1 из %2: %3, пусто</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключиться</translation>
+    </message>
+    <message>
+        <source>Stop connecting</source>
+        <translation>Прервать подключение</translation>
+    </message>
+    <message>
+        <source>Kad</source>
+        <translation>Kad</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Серверы</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>Передачи</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Shared files</source>
+        <translation>Общие файлы</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>IRC</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>start-up</name>
+    <message>
+        <source>cannot start: the main window cannot be created.</source>
+        <translation>запуск невозможен: не удаётся создать главное окно.</translation>
+    </message>
+    <message>
+        <source>cannot start: the Qt platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>запуск невозможен: модуль платформы Qt «%1» не установлен.</translation>
+    </message>
+    <message>
+        <source>cannot start: the Qt platform plugin &quot;%1&quot; is not installed (install the package %2).</source>
+        <translation>запуск невозможен: модуль платформы Qt «%1» не установлен (установите пакет %2).</translation>
+    </message>
+    <message>
+        <source>cannot start: the display %1 cannot be opened.</source>
+        <translation>запуск невозможен: не удаётся открыть дисплей %1.</translation>
+    </message>
+    <message>
+        <source>cannot start: the display has %1 bits per pixel; at least %2 are needed.</source>
+        <translation>запуск невозможен: у дисплея %1 бит на пиксель; нужно не меньше %2.</translation>
+    </message>
+    <message>
+        <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>запуск невозможен: нет дисплея (не задана ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+</TS>

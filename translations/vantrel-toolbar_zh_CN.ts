@@ -1,0 +1,403 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>command line</name>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; takes no value</source>
+        <translation>选项“%1”不接受值</translation>
+    </message>
+    <message>
+        <source>--build needs at least one picture</source>
+        <translation>--build 至少需要一张图片</translation>
+    </message>
+    <message>
+        <source>a skin has %1 slots, not %2</source>
+        <translation>皮肤有 %1 个槽位，而不是 %2 个</translation>
+    </message>
+    <message>
+        <source>--build needs an output name</source>
+        <translation>--build 需要一个输出名称</translation>
+    </message>
+    <message>
+        <source>--split takes a skin and a folder</source>
+        <translation>--split 需要一个皮肤和一个文件夹</translation>
+    </message>
+    <message>
+        <source>--from goes with --build</source>
+        <translation>--from 只能与 --build 一起使用</translation>
+    </message>
+    <message>
+        <source>the window opens one skin at most</source>
+        <translation>窗口最多只能打开一个皮肤</translation>
+    </message>
+    <message>
+        <source>--build and --split cannot be used together</source>
+        <translation>--build 和 --split 不能同时使用</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [SKIN]
+       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>用法：vantrel-toolbar [皮肤]
+      vantrel-toolbar --build 输出 [--from 皮肤] 图片|- ...
+      vantrel-toolbar --split 皮肤 文件夹
+      vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
+pictures, icons and cursors.
+
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+
+  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
+                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
+  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --help           print this help and exit
+  --version        print the version and exit
+  --               end of the options: every later argument is a file
+
+Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>用 PNG、JPEG、TGA、BMP 和 GIF 图片以及图标和光标，为 eMule 客户端生成 448x32 的工具栏皮肤。
+
+不带选项时打开编辑器窗口，长条为黑色，或显示“皮肤”的像素。
+
+  --build 输出     不打开窗口，直接写出皮肤：最多 14 张图片依次填入槽位 1、2……，
+                   并缩放为 32x32；“-”表示该槽位保持不变。文件名为
+                   输出.emuletoolbar.kad02.png；若“输出”已以此结尾，则不再添加。
+  --from 皮肤      与 --build 一起使用：以“皮肤”的各槽位为起点，而不是黑色长条
+  --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01.png ... slot-14.png
+  --help           显示此帮助并退出
+  --version        显示版本并退出
+  --               选项到此结束：其后的每个参数都是文件
+
+退出状态：0 表示成功，1 表示文件无法加载或保存，2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>无法加载“%1”：%2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>无法将长条保存到“%1”：%2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>无法将槽位保存到“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>drop</name>
+    <message numerus="yes">
+        <source>%n files were left out: the strip has no slot after the last one.</source>
+        <comment>1 file was left out: the strip has no slot after the last one.</comment>
+        <translation>
+            <numerusform>有 %n 个文件未能放入：长条的最后一个槽位之后已没有槽位。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>Save </source>
+        <translation>保存 </translation>
+    </message>
+    <message>
+        <source>Could not save the strip to &quot;%1&quot;.
+%2</source>
+        <translation>无法将长条保存到“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>import</name>
+    <message>
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Could not load &quot;%1&quot;.
+%2</source>
+        <translation>无法加载“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>打开图片</translation>
+    </message>
+</context>
+<context>
+    <name>paths</name>
+    <message>
+        <source>The path is longer than 259 characters.</source>
+        <translation>路径超过 259 个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>picture errors</name>
+    <message>
+        <source>The picture loaded.</source>
+        <translation>图片已加载。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>You do not have permission to read the file.</source>
+        <translation>您没有读取该文件的权限。</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
+        <translation>这不是 PNG、JPEG、TGA、BMP 或 GIF 图片，也不是图标或光标。</translation>
+    </message>
+    <message>
+        <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
+        <translation>该文件开头像 BMP 图片，但不是本程序能读取的位图。</translation>
+    </message>
+    <message>
+        <source>The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.</source>
+        <translation>该 BMP 图片内含供打印机使用的 JPEG 或 PNG 图片，不予读取。</translation>
+    </message>
+    <message>
+        <source>64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are not supported.</source>
+        <translation>不支持 64 位 BMP 图片，也不支持采用 Huffman 或 RLE24 压缩的 OS/2 BMP 图片。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header is damaged.</source>
+        <translation>图片的文件头已损坏。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s header is whole, but no pixel data follows it.</source>
+        <translation>图片的文件头完整，但其后没有像素数据。</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s data is damaged: a checksum does not match.</source>
+        <translation>图片数据已损坏：校验和不匹配。</translation>
+    </message>
+    <message>
+        <source>Colour-mapped and greyscale TGA pictures are not supported.</source>
+        <translation>不支持使用调色板的 TGA 图片和灰度 TGA 图片。</translation>
+    </message>
+    <message>
+        <source>TGA pictures of %1 bits per pixel are not supported, only of 15, 16, 24 and 32.</source>
+        <translation>不支持每像素 %1 位的 TGA 图片，仅支持 15、16、24 和 32 位。</translation>
+    </message>
+    <message>
+        <source>12-bit and lossless JPEG pictures are not supported.</source>
+        <translation>不支持 12 位 JPEG 图片和无损 JPEG 图片。</translation>
+    </message>
+    <message>
+        <source>The picture has no pixels.</source>
+        <translation>图片没有像素。</translation>
+    </message>
+    <message>
+        <source>The picture is too large: %1 x %2 pixels.</source>
+        <translation>图片太大：%1 x %2 像素。</translation>
+    </message>
+    <message>
+        <source>The picture is too large to load: its %1 x %2 pixels would take %3 MiB to decode, more than the %4 MiB allowed.</source>
+        <translation>图片太大，无法加载：解码其 %1 x %2 像素需要 %3 MiB，超过允许的 %4 MiB。</translation>
+    </message>
+    <message>
+        <source>The JPEG picture has more than 100 scans.</source>
+        <translation>该 JPEG 图片的扫描数超过 100。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to load the picture.</source>
+        <translation>内存不足，无法加载图片。</translation>
+    </message>
+    <message>
+        <source>The picture could not be loaded.</source>
+        <translation>无法加载图片。</translation>
+    </message>
+</context>
+<context>
+    <name>save errors</name>
+    <message>
+        <source>The file was saved.</source>
+        <translation>文件已保存。</translation>
+    </message>
+    <message>
+        <source>The picture to save could not be read.</source>
+        <translation>无法读取要保存的图片。</translation>
+    </message>
+    <message>
+        <source>This file format cannot be written.</source>
+        <translation>无法写入此文件格式。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>权限不足。</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>文件为只读。</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>已有同名文件夹。</translation>
+    </message>
+    <message>
+        <source>No space left on device.</source>
+        <translation>设备上没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名太长。</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+</context>
+<context>
+    <name>skin</name>
+    <message>
+        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
+        <translation>皮肤的尺寸为 %1 x %2 像素；此图片为 %3 x %4。</translation>
+    </message>
+    <message>
+        <source>Open skin</source>
+        <translation>打开皮肤</translation>
+    </message>
+    <message>
+        <source>Could not open the skin &quot;%1&quot;.
+%2</source>
+        <translation>无法打开皮肤“%1”。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>slots</name>
+    <message>
+        <source>Slot %1 of %2: %3, holds a picture</source>
+        <translation>槽位 %1/%2：%3，已有图片</translation>
+    </message>
+    <message>
+        <source>Slot %1 of %2: %3, empty</source>
+        <translation>槽位 %1/%2：%3，空</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Stop connecting</source>
+        <translation>停止连接</translation>
+    </message>
+    <message>
+        <source>Kad</source>
+        <translation>Kad</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation>传输</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Shared files</source>
+        <translation>共享文件</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>IRC</source>
+        <translation>IRC</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>start-up</name>
+    <message>
+        <source>cannot start: the main window cannot be created.</source>
+        <translation>无法启动：无法创建主窗口。</translation>
+    </message>
+    <message>
+        <source>cannot start: the Qt platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>无法启动：未安装 Qt 平台插件“%1”。</translation>
+    </message>
+    <message>
+        <source>cannot start: the Qt platform plugin &quot;%1&quot; is not installed (install the package %2).</source>
+        <translation>无法启动：未安装 Qt 平台插件“%1”（请安装软件包 %2）。</translation>
+    </message>
+    <message>
+        <source>cannot start: the display %1 cannot be opened.</source>
+        <translation>无法启动：无法打开显示 %1。</translation>
+    </message>
+    <message>
+        <source>cannot start: the display has %1 bits per pixel; at least %2 are needed.</source>
+        <translation>无法启动：显示的色深为每像素 %1 位，至少需要 %2 位。</translation>
+    </message>
+    <message>
+        <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
+        <translation>无法启动：没有显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）。</translation>
+    </message>
+</context>
+</TS>
