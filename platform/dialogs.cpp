@@ -1,4 +1,5 @@
-// The file dialogs and message boxes: Qt's own widget dialogs, modal on the main window, set up
+// The file dialogs and message boxes: the desktop's own file dialog where its platform theme or
+// portal offers one, else Qt's widget dialog; modal on the main window, set up
 // from a default file ("C:\folder\name" or "/folder/name") and a Windows-style filter string
 // ("name|pattern;pattern"), starting where the user last was; and the seams through which tests
 // answer them without a display.
@@ -158,14 +159,17 @@ void showPlainMessage(QWidget* owner, const QString& title, const QString& text)
   box.exec();
 }
 
-// Qt's dialog accepts a typed name in a folder that is not there; the program's dialogs refuse it.
+// Qt's widget dialog accepts a typed name in a folder that is not there; the program's dialogs
+// refuse it. A desktop's own dialog has closed by the time it is accepted, and offers only folders
+// that are there; the load or the save would still say so.
 class FileDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
   void accept() override {
     QStringList files = selectedFiles();
     QFileInfo chosen(files.isEmpty() ? QString() : files.first());
-    if (!files.isEmpty() && !chosen.isDir() && !QFileInfo(chosen.path()).isDir()) {
+    const bool widgetDialog = findChild<QWidget*>(QStringLiteral("fileNameEdit")) != nullptr;
+    if (widgetDialog && !files.isEmpty() && !chosen.isDir() && !QFileInfo(chosen.path()).isDir()) {
       showPlainMessage(this, windowTitle(), QString::fromStdString(sentence("dialogs", "The folder \"%1\" does not exist.")).arg(chosen.path()));
       return;
     }
@@ -181,7 +185,8 @@ QString qtFileDialogWord(const char* english) {
 }
 
 void setUp(FileDialog& dialog, const DialogRequest& request) {
-  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  // The desktop's own dialog when there is one: Qt asks the platform theme (or the portal).
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(request.kind == DialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // one file, which need not exist
   if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, qtFileDialogWord("&Open"));

@@ -35,7 +35,7 @@ std::vector<std::string> localFilesOf(const QMimeData* data) {
 // The one place a position on the window becomes a pixel of the frame: the pixel whose square holds
 // the point, so a point in the right half of a pixel is not rounded into the next one.
 QPoint framePointOf(const QPointF& windowPosition) {
-  const double scale = windowScale();
+  const double scale = logicalPixelsPerProgramPixel();
   return {static_cast<int>(std::floor(windowPosition.x() / scale)),
           static_cast<int>(std::floor(windowPosition.y() / scale))};
 }

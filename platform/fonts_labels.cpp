@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 #include <map>
@@ -35,9 +36,23 @@ QLabel* labelFor(int number) {
   return found == state().labels.end() ? nullptr : found->second.data();
 }
 
-QFont scaledForWindow(QFont font) {
-  font.setPixelSize(font.pixelSize() * windowScale());
+// Under a Qt factor other than 1 Qt drops font hinting; the program's own pixels are drawn as at
+// 96 dpi, with the light hinting fontconfig gives by default there.
+QFont hintedAsAt96Dpi(QFont font) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && screen->devicePixelRatio() != 1) font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
+}
+
+// The size in logical pixels, which under a fractional Qt factor is no whole number: then as
+// points, which Qt keeps fractional (a logical pixel is 3/4 point, as at 96 dpi).
+QFont scaledForWindow(QFont font) {
+  const double logicalPixels = font.pixelSize() * logicalPixelsPerProgramPixel();
+  if (logicalPixels == std::round(logicalPixels))
+    font.setPixelSize(static_cast<int>(logicalPixels));
+  else
+    font.setPointSizeF(logicalPixels * 72.0 / 96.0);
+  return hintedAsAt96Dpi(font);
 }
 
 }  // namespace
@@ -48,7 +63,7 @@ int pixelsAt96Dpi(double points) { return static_cast<int>(std::lround(points * 
 QFont frameTextFont() {
   QFont font = QApplication::font();
   if (font.pointSizeF() > 0) font.setPixelSize(pixelsAt96Dpi(font.pointSizeF()));
-  return font;
+  return hintedAsAt96Dpi(font);
 }
 
 bool loadFont(int number, const std::string& typeface, int points, FontWeight weight) {
@@ -81,8 +96,8 @@ void createLabel(int number, int left, int top, int width, int height, const std
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);
-  const int scale = windowScale();
-  label->setGeometry(left * scale, top * scale, width * scale, height * scale);
+  const double scale = logicalPixelsPerProgramPixel();
+  label->setGeometry(QRectF(left * scale, top * scale, width * scale, height * scale).toRect());
   label->show();
   if (QLabel* previous = labelFor(number)) delete previous;
   state().labels[number] = label;

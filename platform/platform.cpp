@@ -92,17 +92,17 @@ bool startUp(std::string& whyNot) {
   // X11 first: a Wayland client cannot place its own window, and the window is centred. Wayland
   // only in a Wayland session: tried elsewhere, its library complains on standard error.
   if (!platformChosen) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
-  // Sizes are in screen pixels: without this, Qt enlarges windows on screens that are not 96 dpi.
-  // The program scales its own windows by a whole factor instead.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  ScaleSettings scale = takeScaleSettings();
+  // Qt scales the dialogs as any Qt program's; the program's own windows keep a whole factor.
+  ScaleSettings scale = readScaleSettings();
   qInstallMessageHandler(startUpMessages);
   platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
   installToolkitTranslations();
   if (!screenHasEnoughColours(whyNot)) return false;
-  scale.fontDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-  useWindowScale(scaleFor(scale));
+  // Qt takes the font dpi as its factor (144 dpi: 1.5) and gives logical sizes at 96 dpi.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  scale.fontDpi = screen->logicalDotsPerInchY() * screen->devicePixelRatio();
+  useWindowScale(scaleFor(scale), screen->devicePixelRatio());
   return true;
 }
 

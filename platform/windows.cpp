@@ -21,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/internal/exact_window_size.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
@@ -103,9 +104,16 @@ class PlatformWindow : public QWidget {
 
   // Centres the window for the frame it has now. A busy window manager may report the frame only
   // after this; the move that comes with it centres the window again for the real frame.
+  // In screen pixels where the window system allows: a logical pixel may be two of them.
   void centre() {
     centredFor_ = windowHandle()->frameMargins();
-    centreOnPrimaryScreen(*windowHandle(), centredFor_);
+    if (!centreExactly(*this, screenSize_)) centreOnPrimaryScreen(*windowHandle(), centredFor_);
+  }
+
+  // The client size in screen pixels, set exactly when no whole number of logical pixels gives it.
+  void useScreenSize(const QSize& screenPixels, bool exactSizeNeeded) {
+    screenSize_ = screenPixels;
+    if (exactSizeNeeded) setExactClientSize(*this, screenPixels);
   }
 
  protected:
@@ -142,6 +150,7 @@ class PlatformWindow : public QWidget {
   }
   int number_;
   QMargins centredFor_;
+  QSize screenSize_;  // the client area in screen pixels
 };
 
 Qt::WindowFlags flagsFor(WindowStyle style) {
@@ -168,10 +177,12 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
   window->setWindowIcon(programIcon());
-  window->setFixedSize(clientWidth * windowScale(), clientHeight * windowScale());
+  const QSizeF logical = QSizeF(clientWidth, clientHeight) * logicalPixelsPerProgramPixel();
+  window->setFixedSize(logical.toSize());
   window->show();
   waitUntilExposed(*window);
   if (!window->windowHandle()) return false;
+  window->useScreenSize(QSize(clientWidth, clientHeight) * windowScale(), logical != QSizeF(logical.toSize()));
   if (style == WindowStyle::captioned) waitForFrame(*window->windowHandle());
   window->centre();
   window->raise();
