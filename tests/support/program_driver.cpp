@@ -78,6 +78,7 @@ void resetProgram(int depth) {
   activateMainWindow();
   currentSlot = 0;
   keyLatch = 0;
+  slotHoldsPicture = {};
   platform::createImage(toolbarStripImage, stripWidth, stripHeight);
   runFrames(1);
 }
