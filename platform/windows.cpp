@@ -6,6 +6,8 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -153,6 +155,19 @@ class PlatformWindow : public QWidget {
   QSize screenSize_;  // the client area in screen pixels
 };
 
+// Assistive technology sees each of the program's windows as a window (a frame), named by its
+// title, rather than as an unnamed part of another.
+QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
+  auto* window = dynamic_cast<PlatformWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+void reportWindowsAsWindows() {
+  static bool installed = false;
+  if (!installed) QAccessible::installFactory(accessibleWindow);
+  installed = true;
+}
+
 Qt::WindowFlags flagsFor(WindowStyle style) {
   if (style == WindowStyle::borderless) return Qt::Window | Qt::FramelessWindowHint;
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -173,6 +188,7 @@ void waitUntilExposed(QWidget& window) {
 
 bool openWindow(int number, int, int, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style) {
+  reportWindowsAsWindows();
   auto window = std::make_unique<PlatformWindow>(number);
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
