@@ -5,7 +5,6 @@
 // answer them without a display.
 #include "platform/dialogs.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -177,19 +176,11 @@ class FileDialog : public QFileDialog {
   }
 };
 
-// A word of Qt's own dialog in the words of Qt's own translation; the context is kept out of the
-// program's translations, which would otherwise take the word over.
-QString qtFileDialogWord(const char* english) {
-  const char* context = "QFileDialog";
-  return QCoreApplication::translate(context, english);
-}
-
 void setUp(FileDialog& dialog, const DialogRequest& request) {
   // The desktop's own dialog when there is one: Qt asks the platform theme (or the portal).
   dialog.setOptions(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(request.kind == DialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // one file, which need not exist
-  if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, qtFileDialogWord("&Open"));
   dialog.setDirectory(QFile::decodeName(request.folder.c_str()));
   QString nameFilter = QString::fromStdString(request.filterName + " (" + request.patterns + ")");
   dialog.setNameFilter(nameFilter);
