@@ -8,9 +8,8 @@
 namespace platform {
 
 enum class DialogOutcome {
-  chosen,       // path holds the chosen file's full path
+  chosen,  // path holds the chosen file's full path, as the system's bytes
   cancelled,
-  pathTooLong,  // path holds the chosen path, longer than 259 characters
 };
 
 struct DialogResult {
@@ -23,7 +22,8 @@ struct DialogResult {
 // Windows folder, looked up inside the Wine prefix), or at its last '/' when it begins with one.
 // The open dialog starts in the folder of the picture chosen last (in this run, else in the last
 // run), the save dialog in the folder chosen last in this run; else in the default folder, else in
-// the current folder.
+// the current folder. Paths are bytes throughout: a default file whose name is not UTF-8 comes back
+// as its own bytes, and a name the dialog cannot give back exactly is refused in the dialog.
 DialogResult showOpenDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
                             int filterIndex);
 DialogResult showSaveDialog(const std::string& title, const std::string& defaultFile, const std::string& filter,
@@ -38,14 +38,14 @@ enum class DialogKind { open, save };
 struct DialogRequest {
   DialogKind kind = DialogKind::open;
   std::string title;
-  std::string folder;       // where the dialog opens
+  std::string folder;       // where the dialog opens, as bytes
   std::string initialName;  // the name field's starting text
   std::string filterName;   // "Images"
   std::string patterns;     // "*.png *.jpeg *.tga *.bmp *.jpg"
 };
 void answerDialogsForTesting(std::function<DialogResult(const DialogRequest&)> answer);
 void answerMessagesForTesting(std::function<void(const std::string& title, const std::string& text)> answer);
-// Forgets this run's folders; the open dialog reads the last run's from Qt's history again.
+// Forgets this run's folders; the open dialog reads the last run's from the settings again.
 void forgetDialogFoldersForTesting();
 
 }  // namespace platform

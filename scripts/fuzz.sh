@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets into build-fuzz/ with clang and runs them all at once for SECONDS
-# seconds each, from the seeds, the regression files and the conformance pictures beside the
-# project. Fails on any crash, sanitizer report, leak, input over 5 s or RSS over 2 GB, and
-# prints the file that caused it. The packages come from `scripts/setup.sh run test`.
+# Builds the libFuzzer targets into build-fuzz/ with clang and runs each for SECONDS seconds, as
+# many at once as the machine has cores, from the seeds, the regression files and the conformance
+# pictures beside the project. Fails on any crash, sanitizer report, leak, input over 5 s or RSS
+# over 2 GB, and prints the file that caused it. The packages come from `scripts/setup.sh run test`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +29,8 @@ seedFolders() {
 }
 
 runTarget() {
-  local target=$1 work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
+  local target=$1
+  local work=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
   mkdir -p "$work" "$findings"
   local seeds
   mapfile -t seeds < <(seedFolders "$target")
@@ -38,24 +39,33 @@ runTarget() {
     >build-fuzz/fuzz-"$target".log 2>&1
 }
 
-declare -A pids
-for target in "${targets[@]}"; do
-  runTarget "$target" &
-  pids[$target]=$!
-done
-
-failed=0
-for target in "${targets[@]}"; do
-  log=build-fuzz/fuzz-$target.log
-  if wait "${pids[$target]}"; then
+# Waits for one target's run and says how it went; fails when the run failed.
+reportTarget() {
+  local target=$1 pid=$2 log=build-fuzz/fuzz-$1.log runs corpus
+  if wait "$pid"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     corpus=$(find "build-fuzz/corpus/$target" -type f | wc -l)
     echo "fuzz-$target: passed, $seconds s, $runs inputs run, $corpus files in build-fuzz/corpus/$target"
-  else
-    failed=1
-    echo "fuzz-$target: FAILED, log in $log" >&2
-    grep -E '^==[0-9]+==ERROR|^SUMMARY|runtime error|ALARM|out-of-memory|malloc\(|deadly signal' "$log" | head -5 >&2 || true
-    sed -n 's/.*Test unit written to /  the input that failed: /p' "$log" >&2
+    return 0
   fi
+  echo "fuzz-$target: FAILED, log in $log" >&2
+  grep -E '^==[0-9]+==ERROR|^SUMMARY|runtime error|ALARM|out-of-memory|malloc\(|deadly signal' "$log" | head -5 >&2 || true
+  sed -n 's/.*Test unit written to /  the input that failed: /p' "$log" >&2
+  return 1
+}
+
+# The targets in waves of at most as many at once as the machine has cores.
+cores=$(nproc)
+failed=0
+for ((first = 0; first < ${#targets[@]}; first += cores)); do
+  wave=("${targets[@]:first:cores}")
+  declare -A pids=()
+  for target in "${wave[@]}"; do
+    runTarget "$target" &
+    pids[$target]=$!
+  done
+  for target in "${wave[@]}"; do
+    reportTarget "$target" "${pids[$target]}" || failed=1
+  done
 done
 exit "$failed"

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of the given groups ("run", or "run test") and builds the
-# project into build/. Safe to run again: it installs and rebuilds only what is missing.
+# project into build/, or with --sanitize into build-sanitize/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Safe to run again: it installs and rebuilds only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=build
+sanitize=OFF
+if [ "${1:-}" = --sanitize ]; then
+  build="build-sanitize"
+  sanitize=ON
+  shift
+fi
 groups=("$@")
 [ ${#groups[@]} -gt 0 ] || groups=(run)
 
@@ -31,5 +39,5 @@ fi
 
 tests=OFF
 for g in "${groups[@]}"; do [ "$g" = test ] && tests=ON; done
-cmake -S . -B build -DVANTREL_TESTS="$tests" >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B "$build" -DVANTREL_TESTS="$tests" -DVANTREL_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"

@@ -2,6 +2,9 @@
 // a message when the file cannot be written. The strip itself is only read.
 #include "strip/export.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/image_writer.h"
@@ -28,8 +31,17 @@ std::string defaultSaveFile() {
 
 }  // namespace
 
+bool hasSkinSuffix(const std::string& name) {
+  const std::string_view suffix = skinSuffix;
+  if (name.size() < suffix.size()) return false;
+  const std::string_view end = std::string_view(name).substr(name.size() - suffix.size());
+  // ASCII letters only: the suffix has no others, and a byte of a longer UTF-8 letter must not match.
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(end.begin(), end.end(), suffix.begin(), [&](char a, char b) { return lower(a) == b; });
+}
+
 std::string skinFileName(const std::string& chosen) {
-  return chosen.ends_with(skinSuffix) ? chosen : chosen + skinSuffix;
+  return hasSkinSuffix(chosen) ? chosen : chosen + skinSuffix;
 }
 
 platform::SaveError saveStripTo(const std::string& path) {
@@ -40,7 +52,6 @@ void exportStrip() {
   platform::DialogResult chosen = platform::showSaveDialog(saveTitle(), defaultSaveFile(), "png|*.png", 0);
   if (chosen.outcome == platform::DialogOutcome::cancelled) return;
   std::string path = skinFileName(chosen.path);
-  platform::SaveError error = chosen.outcome == platform::DialogOutcome::pathTooLong ? platform::SaveError::pathTooLong
-                                                                                      : saveStripTo(path);
+  platform::SaveError error = saveStripTo(path);
   if (error != platform::SaveError::none) reportSaveFailure(path, error);
 }

@@ -48,7 +48,5 @@ bool importPictureFileIntoSlot(const std::string& path, int slot) {
 void importPictureIntoSlot() {
   const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle(), "", pictureFilter(), 0);
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
-  if (choice.outcome == platform::DialogOutcome::pathTooLong)
-    return reportLoadFailure(choice.path, platform::describePictureError({platform::PictureError::pathTooLong}));
   importPictureFileIntoSlot(choice.path, currentSlot);
 }

@@ -14,6 +14,7 @@
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
 #include "platform/surface.h"
+#include "strip/export.h"
 #include "strip/import.h"
 
 namespace {
@@ -81,6 +82,8 @@ bool openSkin(const std::string& path) {
   return true;
 }
 
+// Only the suffix as the save adds it back is taken off: a skin named in another letter case keeps
+// its whole name in the dialog, so that saving it rewrites that very file.
 std::string openedSkinName() {
   const std::string suffix = skinSuffix;
   if (!openedSkin.ends_with(suffix)) return openedSkin;
@@ -88,7 +91,7 @@ std::string openedSkinName() {
 }
 
 bool isSkinFile(const std::string& path) {
-  if (!path.ends_with(skinSuffix)) return false;
+  if (!hasSkinSuffix(path)) return false;
   const bool skinSized = isSkinSize(platform::loadPicture(workingPicture, path));
   platform::freePicture(workingPicture);
   return skinSized;

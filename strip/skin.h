@@ -14,8 +14,8 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot);
 // then on; on failure the "Open skin" box says why.
 bool openSkin(const std::string& path);
 
-// What the save dialog starts from: the opened skin's absolute path less the suffix, or "" while
-// no skin was opened.
+// What the save dialog starts from: the opened skin's absolute path, as bytes, less the suffix
+// the save adds back, or "" while no skin was opened.
 std::string openedSkinName();
 
 // True for a file named NAME.emuletoolbar.kad02.png whose picture is 448 x 32.

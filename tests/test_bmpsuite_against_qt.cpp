@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <map>
 #include <string>
 
@@ -18,12 +19,10 @@ using platform::PictureError;
 constexpr int slotSide = 32;
 
 // Where the verdict or the pixels differ from Qt's, and why.
-constexpr int anyDifference = -1;  // Qt's pixels are whatever memory held: not compared
-
 struct KnownDifference {
   bool weLoad = true;
   bool qtLoads = true;
-  int largestDifference = 0;  // per channel, in the slot, or anyDifference
+  int largestDifference = 0;  // per channel, in the slot
   const char* why = "";
 };
 
@@ -31,10 +30,12 @@ struct KnownDifference {
 // of more than 8 bits black; we scale every channel to the full range, so that white is white.
 constexpr KnownDifference fiveBitChannels{true, true, 7, "5-bit channels scaled, not shifted"};
 constexpr KnownDifference wideChannels{true, true, 253, "channels of over 8 bits, black in Qt"};
-// Qt paints the pixels run-length data never reaches with palette entry 0 and leaves the rows a
-// cut-short file lacks as they were; they are black here, as they were in the program before.
-constexpr KnownDifference unpaintedRuns{true, true, 255, "pixels the runs skip are black"};
-constexpr KnownDifference transparentRuns{true, true, 172, "pixels the runs skip are black"};
+// Qt leaves the pixels that run-length data never reaches, and the rows a cut-short file lacks, as
+// memory held them; those are not compared (they are black here). Where the runs break the rules,
+// Qt and we part ways on what they paint.
+constexpr KnownDifference brokenRuns(int largestDifference) {
+  return {true, true, largestDifference, "runs that break the rules, painted otherwise by Qt"};
+}
 constexpr KnownDifference qtRefuses{true, false, 0, ""};
 
 const std::map<std::string, KnownDifference> knownDifferences = {
@@ -53,17 +54,12 @@ const std::map<std::string, KnownDifference> knownDifferences = {
     {"q/rgba32-1010102.bmp", wideChannels},
     {"q/rgba32-61754.bmp", wideChannels},
     {"q/rgba32-81284.bmp", wideChannels},
-    {"b/badrle.bmp", unpaintedRuns},
-    {"b/badrle4.bmp", unpaintedRuns},
-    {"b/badrle4bis.bmp", unpaintedRuns},
-    {"b/badrle4ter.bmp", unpaintedRuns},
-    {"b/badrlebis.bmp", unpaintedRuns},
-    {"b/badrleter.bmp", unpaintedRuns},
-    {"q/pal4rlecut.bmp", unpaintedRuns},
-    {"q/pal8rlecut.bmp", unpaintedRuns},
-    {"q/pal4rletrns.bmp", transparentRuns},
-    {"q/pal8rletrns.bmp", transparentRuns},
-    {"b/shortfile.bmp", {true, true, anyDifference, "Qt leaves the rows the file lacks uninitialised"}},
+    {"b/badrle.bmp", brokenRuns(134)},
+    {"b/badrle4.bmp", brokenRuns(112)},
+    {"b/badrle4bis.bmp", brokenRuns(207)},
+    {"b/badrle4ter.bmp", brokenRuns(128)},
+    {"b/badrlebis.bmp", brokenRuns(181)},
+    {"b/badrleter.bmp", brokenRuns(166)},
     {"q/pal8os2sp.bmp", {true, true, 245, "Qt reads a full palette into the pixels; ours is g/pal8os2.bmp's"}},
     // Files Qt refuses that read well: kinds and headers Qt does not know, fields that play no part.
     {"q/pal2.bmp", qtRefuses},
@@ -77,23 +73,60 @@ const std::map<std::string, KnownDifference> knownDifferences = {
     {"b/badplanes.bmp", qtRefuses},
 };
 
-// The slot Qt's decode gives, through the same exact area mean as ours; false when Qt refuses.
-bool qtSlot(const std::filesystem::path& path, platform::StoredPicture& slot) {
-  const QImage image = QImage(QString::fromStdString(path.string()), "bmp").convertToFormat(QImage::Format_RGB888);
-  if (image.isNull()) return false;
-  platform::AreaScaler scaler(slotSide, slotSide);
-  if (!scaler.begin(image.width(), image.height())) return false;
-  for (int y = 0; y < image.height(); ++y) scaler.putRow(y, image.constScanLine(y));
-  slot = scaler.result();
-  return true;
+// Qt's decode into an image it is handed ready-made, filled with `fill` first: Qt's bitmap reader
+// reuses an image of the size and format it needs, so the pixels it never writes keep the fill.
+QImage qtDecodeOver(const QString& path, const QImage& shape, uint fill) {
+  QImage image(shape.size(), shape.format());
+  image.fill(fill);
+  QImageReader reader(path, "bmp");
+  if (!reader.read(&image)) return {};
+  return image;
 }
 
-bool ourSlot(const std::filesystem::path& path, platform::StoredPicture& slot) {
-  platform::AreaScaler scaler(slotSide, slotSide);
+// A pixel as Qt stores it: its palette index where it has one, else its colour.
+uint storedPixel(const QImage& image, int x, int y) {
+  return image.colorCount() > 0 ? uint(image.pixelIndex(x, y)) : image.pixel(x, y);
+}
+
+// Qt's decode with the pixels it leaves undefined (damaged runs, rows a cut-short file lacks) taken
+// from ours, so that only what both define is compared, never what memory happened to hold. A pixel
+// is defined when two decodes over opposite fills agree on it.
+QImage qtDecodeDefinedOnly(const QString& path, const QImage& shape, const platform::StoredPicture& oursWhole) {
+  const QImage overZero = qtDecodeOver(path, shape, 0), overOnes = qtDecodeOver(path, shape, ~0u);
+  if (overZero.isNull() || overOnes.isNull()) return {};
+  QImage image = overZero.convertToFormat(QImage::Format_RGB888);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (storedPixel(overZero, x, y) == storedPixel(overOnes, x, y)) continue;
+      const std::uint8_t* ours = &oursWhole.rgb[(std::size_t(y) * oursWhole.width + x) * 3];
+      image.setPixel(x, y, qRgb(ours[0], ours[1], ours[2]));
+    }
+  }
+  return image;
+}
+
+// Our decode at the given size: the slot, or the whole picture pixel for pixel.
+bool ourDecode(const std::filesystem::path& path, int width, int height, platform::StoredPicture& out) {
+  platform::AreaScaler scaler(width, height);
   platform::PictureFile file;
   if (platform::openPictureFile(path.string(), file) != PictureError::none) return false;
   if (!platform::bmpReader.readHeader(file).ok()) return false;
-  if (!platform::bmpReader.decode(file, {slotSide, slotSide}, scaler).ok()) return false;
+  if (!platform::bmpReader.decode(file, {width, height}, scaler).ok()) return false;
+  out = scaler.result();
+  return true;
+}
+
+// The slot Qt's decode gives, through the same exact area mean as ours; false when Qt refuses.
+bool qtSlot(const std::filesystem::path& path, platform::StoredPicture& slot) {
+  const QString name = QString::fromStdString(path.string());
+  QImage image(name, "bmp");
+  if (image.isNull()) return false;
+  platform::StoredPicture oursWhole;
+  if (ourDecode(path, image.width(), image.height(), oursWhole)) image = qtDecodeDefinedOnly(name, image, oursWhole);
+  image = image.convertToFormat(QImage::Format_RGB888);
+  platform::AreaScaler scaler(slotSide, slotSide);
+  if (!scaler.begin(image.width(), image.height())) return false;
+  for (int y = 0; y < image.height(); ++y) scaler.putRow(y, image.constScanLine(y));
   slot = scaler.result();
   return true;
 }
@@ -113,7 +146,7 @@ TEST(BmpsuiteAgainstQt, SlotsMatchQtsOrDifferForAListedReason) {
     const auto known = knownDifferences.find(entry.file);
     const KnownDifference expected = known == knownDifferences.end() ? KnownDifference{} : known->second;
     platform::StoredPicture ours, theirs;
-    const bool weLoad = ourSlot(entry.path, ours), qtLoads = qtSlot(entry.path, theirs);
+    const bool weLoad = ourDecode(entry.path, slotSide, slotSide, ours), qtLoads = qtSlot(entry.path, theirs);
     if (entry.file.rfind("g/", 0) == 0) {
       EXPECT_TRUE(weLoad) << "a good file must load";
     }
@@ -121,9 +154,7 @@ TEST(BmpsuiteAgainstQt, SlotsMatchQtsOrDifferForAListedReason) {
     EXPECT_EQ(weLoad, expected.weLoad) << expected.why;
     EXPECT_EQ(qtLoads, expected.qtLoads) << expected.why;
     if (!weLoad || !qtLoads) continue;
-    if (expected.largestDifference != anyDifference) {
-      EXPECT_EQ(largestDifference(ours, theirs), expected.largestDifference) << expected.why;
-    }
+    EXPECT_EQ(largestDifference(ours, theirs), expected.largestDifference) << expected.why;
     ++compared;
   }
   EXPECT_GE(compared, 27);

@@ -260,7 +260,7 @@ TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
 
 // Every kind a load can fail with; a new kind belongs here.
 const PictureError everyFailure[] = {
-    PictureError::pathTooLong,   PictureError::noPixelData,
+    PictureError::nameTooLong,   PictureError::noPixelData,
     PictureError::fileMissing,   PictureError::accessDenied,         PictureError::notRegularFile,
     PictureError::unreadable,    PictureError::notAPicture,          PictureError::badBitmap,
     PictureError::bitmapHoldsJpegOrPng, PictureError::unsupportedBitmap, PictureError::badHeader,

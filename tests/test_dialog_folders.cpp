@@ -1,10 +1,9 @@
 // Where the file dialogs start, seen through the dialog seam of the headless program: the eMule
 // skins folder inside Wine prefixes of every kind, the folders remembered in this run, the last
-// run's picture folder from Qt's dialog history, and a default file given as a POSIX path.
+// run's picture folder from the program's settings, and a default file given as a POSIX path.
 #include <gtest/gtest.h>
 
 #include <QSettings>
-#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -23,8 +22,8 @@ const std::string imagesFilter = "Images|*.png";  // the filter plays no part in
 
 platform::DialogResult chosen(const fs::path& path) { return {platform::DialogOutcome::chosen, path.string()}; }
 
-// Each test runs in work/current with a home of its own (work/home), no WINEPREFIX and no dialog
-// history. Qt finds its settings file once per process, so the history is cleared where it is.
+// Each test runs in work/current with a home of its own (work/home), no WINEPREFIX and no folder
+// kept from a last run (resetProgram clears the settings, which Qt finds once per process).
 class DialogFolders : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,7 +35,6 @@ class DialogFolders : public ::testing::Test {
     fs::current_path(work / "current");
     setenv("HOME", (work / "home").c_str(), 1);
     unsetenv("WINEPREFIX");
-    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
     resetProgram();
   }
   void TearDown() override {
@@ -141,8 +139,6 @@ TEST_F(DialogFolders, SaveDialogStartsWhereThisRunLastSaved) {
   const fs::path skins = folder("home/.wine/drive_c/Program Files/eMule/skins");
   EXPECT_EQ(saveFolder(chosen(folder("out") / "bar")), skins.string());
   EXPECT_EQ(saveFolder(), (work / "out").string()) << "a cancel keeps the folder";
-  EXPECT_EQ(saveFolder({platform::DialogOutcome::pathTooLong, (folder("long") / "x").string()}), (work / "out").string());
-  EXPECT_EQ(saveFolder(), (work / "out").string()) << "a path too long is not remembered";
   EXPECT_EQ(openFolder(), (work / "current").string()) << "saving does not move the open dialog";
   fs::remove_all(work / "out");
   EXPECT_EQ(saveFolder(), skins.string()) << "a remembered folder that is gone";
@@ -160,8 +156,7 @@ TEST_F(DialogFolders, OpenDialogStartsInTheFolderOfThePictureOpenedLast) {
 TEST_F(DialogFolders, NextRunOpensInTheLastRunsPictureFolder) {
   openFolder(chosen(folder("pictures") / "one.png"));
   saveFolder(chosen(folder("out") / "bar"));
-  const QSettings history(QSettings::UserScope, "QtProject");
-  EXPECT_EQ(history.value("FileDialog/lastVisited").toUrl().toLocalFile().toStdString(), (work / "pictures").string());
+  EXPECT_EQ(keptSettings()->value("pictureFolder").toByteArray().toStdString(), (work / "pictures").string());
 
   platform::forgetDialogFoldersForTesting();
   EXPECT_EQ(openFolder(), (work / "pictures").string());
@@ -174,8 +169,7 @@ TEST_F(DialogFolders, NextRunOpensInTheLastRunsPictureFolder) {
 
 TEST_F(DialogFolders, NoHistoryInAFreshHome) {
   saveFolder(chosen(folder("out") / "bar"));
-  const QSettings history(QSettings::UserScope, "QtProject");
-  EXPECT_FALSE(history.contains("FileDialog/lastVisited")) << "a save alone leaves no picture folder behind";
+  EXPECT_FALSE(keptSettings()->contains("pictureFolder")) << "a save alone leaves no picture folder behind";
   platform::forgetDialogFoldersForTesting();
   EXPECT_EQ(openFolder(), (work / "current").string());
 }
@@ -193,6 +187,19 @@ TEST_F(DialogFolders, DefaultFileAsAFullPath) {
   saveFolder(chosen(folder("out") / "bar"), skin);
   EXPECT_EQ(saveFolder({}, skin), (work / "out").string());
   EXPECT_EQ(dialogRequests().back().initialName, "mine");
+}
+
+// Folders are kept as bytes: names that are not UTF-8 are remembered, in this run and the next, and
+// a default file in such a folder starts the dialog there, not in the current folder.
+TEST_F(DialogFolders, FoldersWhoseNamesAreNotUtf8) {
+  saveFolder(chosen(folder("out\xE9") / "bar"));
+  EXPECT_EQ(saveFolder(), (work / "out\xE9").string());
+  openFolder(chosen(folder("pictures\xE9") / "a.png"));
+  EXPECT_EQ(openFolder(), (work / "pictures\xE9").string());
+  platform::forgetDialogFoldersForTesting();
+  EXPECT_EQ(openFolder(), (work / "pictures\xE9").string()) << "the next run";
+  EXPECT_EQ(saveFolder({}, (folder("skins\xE9") / "blu\xE9").string()), (work / "skins\xE9").string());
+  EXPECT_EQ(dialogRequests().back().initialName, "blu\xE9");
 }
 
 }  // namespace

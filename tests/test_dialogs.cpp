@@ -5,20 +5,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
-#include <QUrl>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "platform/dialogs.h"
+#include "support/dialog_steps.h"
 #include "support/program_driver.h"
 #include "support/temp_folder.h"
 
@@ -26,59 +23,6 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Steps run on the modal windows as they come up: each waits for a modal window of its kind.
-struct ModalStep {
-  bool onMessageBox;  // else on the file dialog
-  std::function<void(QWidget*)> act;
-};
-
-// Watches the modal windows until finished is set: runs each step on its window, and fails the test
-// and closes the windows when one comes up that no step expects, or a step waits ten seconds.
-struct ModalScript {
-  std::deque<ModalStep> steps;
-  bool finished = false;
-  int checksLeft = 2000;
-};
-
-void closeModalWindows(const char* why) {
-  ADD_FAILURE() << why;
-  while (QWidget* modal = QApplication::activeModalWidget()) static_cast<QDialog*>(modal)->reject();
-}
-
-// The next check is queued before a step acts, since acting may open a nested modal window.
-void watchModalWindows(std::shared_ptr<ModalScript> script) {
-  QTimer::singleShot(5, [script] {
-    if (script->finished) return;
-    watchModalWindows(script);
-    QWidget* modal = QApplication::activeModalWidget();
-    if (--script->checksLeft == 0) return closeModalWindows("a dialog step waited ten seconds");
-    if (!modal) return;
-    if (script->steps.empty()) return closeModalWindows("a modal window that no step expects");
-    if ((qobject_cast<QMessageBox*>(modal) != nullptr) != script->steps.front().onMessageBox) return;
-    ModalStep step = script->steps.front();
-    script->steps.pop_front();
-    step.act(modal);
-  });
-}
-
-void pressReturn(QWidget* widget) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &press);
-}
-
-ModalStep typeAndReturn(const QString& text) {
-  return {false, [text](QWidget* dialog) {
-            QLineEdit* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(text);
-            pressReturn(name);
-          }};
-}
-
-ModalStep cancelDialog() {
-  return {false, [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }};
-}
 
 const std::string imagesFilter = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg";
 
@@ -93,7 +37,6 @@ class RealDialogs : public ::testing::Test {
     fs::create_directory(work / "current");
     fs::current_path(work / "current");
     setenv("WINEPREFIX", (work / "prefix").c_str(), 1);
-    QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
   }
   void TearDown() override {
     fs::current_path(previousFolder);
@@ -103,17 +46,6 @@ class RealDialogs : public ::testing::Test {
   }
   fs::path skins() const { return work / "prefix/drive_c/Program Files/eMule/skins"; }
 
-  // Runs the dialog (or message) with the steps acting on what comes up.
-  template <typename Show>
-  auto withSteps(std::deque<ModalStep> steps, Show show) {
-    auto script = std::make_shared<ModalScript>();
-    script->steps = std::move(steps);
-    watchModalWindows(script);
-    auto result = show();
-    script->finished = true;
-    EXPECT_TRUE(script->steps.empty()) << script->steps.size() << " dialog steps never ran";
-    return result;
-  }
   platform::DialogResult save(std::deque<ModalStep> steps) {
     return withSteps(std::move(steps), [] {
       return platform::showSaveDialog("Save ", "C:\\Program Files\\eMule\\skins\\", "png|*.png", 0);
@@ -216,13 +148,84 @@ TEST_F(RealDialogs, NameInAMissingFolderIsRefusedByTheDialog) {
   EXPECT_EQ(warning.toStdString(), "The folder \"" + (work / "nowhere").string() + "\" does not exist.");
 }
 
-TEST_F(RealDialogs, PathLongerThan259CharactersIsReportedNotCancelled) {
-  std::string name(259 - skins().string().size(), 'n');  // 260 characters with the slash
-  platform::DialogResult result = save({typeAndReturn(QString::fromStdString(name))});
-  EXPECT_EQ(result.outcome, platform::DialogOutcome::pathTooLong);
-  EXPECT_EQ(result.path, (skins() / name).string());
-  name.pop_back();
-  EXPECT_EQ(save({typeAndReturn(QString::fromStdString(name))}).outcome, platform::DialogOutcome::chosen);
+// Up to the system's limits: a name of 255 bytes at the end of a path of about 4000.
+TEST_F(RealDialogs, LongPathsComeBackWhole) {
+  fs::path deep = work.path();
+  while (deep.string().size() < 3700) deep /= std::string(250, 'f');
+  fs::create_directories(deep);
+  const std::string typed = (deep / std::string(255, 'n')).string();
+  platform::DialogResult result = save({typeAndReturn(QString::fromStdString(typed))});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(result.path, typed);
+}
+
+// Qt shows a byte that is not UTF-8 as U+FFFD. A default file with such bytes comes back as its
+// own bytes: the dialog opens in the nearest folder it can show, the rest in the name field.
+TEST_F(RealDialogs, DefaultFileWhoseNameIsNotUtf8ComesBackAsItsBytes) {
+  const fs::path folder = work / "caf\xE9";
+  fs::create_directory(folder);
+  const std::string skin = (folder / "blu\xE9").string();
+  QString shownFolder, nameField;
+  platform::DialogResult result = withSteps({{false, [&](QWidget* dialog) {
+                                                shownFolder = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+                                                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                                nameField = name->text();
+                                                pressReturn(name);
+                                              }}},
+                                            [&] { return platform::showSaveDialog("Save ", skin, "png|*.png", 0); });
+  EXPECT_EQ(shownFolder.toStdString(), work.path().string());
+  EXPECT_EQ(nameField, QString::fromUtf8("caf\uFFFD/blu\uFFFD"));
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::chosen);
+  EXPECT_EQ(result.path, skin);
+  // Another name typed in that folder keeps the folder's bytes.
+  result = withSteps({typeAndReturn(QString::fromUtf8("caf\uFFFD/other"))},
+                     [&] { return platform::showSaveDialog("Save ", skin, "png|*.png", 0); });
+  EXPECT_EQ(result.path, (folder / "other").string());
+}
+
+// A name whose U+FFFD stands for bytes the text cannot give back is refused in the dialog, with
+// the sentence, and the user cancels: nothing is chosen. A name that holds U+FFFD as such, spelled
+// so on disk, is taken.
+TEST_F(RealDialogs, NameTheTextCannotGiveBackIsRefused) {
+  writeFile(work / "current/caf\xE9.png", {1});
+  writeFile(work / "current/real-\xEF\xBF\xBD.png", {1});
+  QString warning;
+  const QString unreadable = QString::fromUtf8("caf\uFFFD.png");
+  platform::DialogResult result = open({typeAndReturn(unreadable),
+                                        {true, [&](QWidget* box) {
+                                           warning = static_cast<QMessageBox*>(box)->text().remove('\n');
+                                           static_cast<QMessageBox*>(box)->accept();
+                                         }},
+                                        cancelDialog()});
+  EXPECT_EQ(result.outcome, platform::DialogOutcome::cancelled);
+  const QString shown = QString::fromStdString((work / "current").string()) + "/" + unreadable;
+  EXPECT_EQ(warning, "The name \"" + shown + "\" cannot be read in this language setting. Choose another name.");
+  result = open({typeAndReturn(QString::fromUtf8("real-\uFFFD.png"))});
+  EXPECT_EQ(result.path, (work / "current/real-\xEF\xBF\xBD.png").string());
+}
+
+// The picture folder kept for the next run is the folder's bytes: the open dialog then starts
+// beside it, with the way into it in the name field, and a name typed after that is found there.
+TEST_F(RealDialogs, PictureFolderWhoseNameIsNotUtf8IsKeptAsItsBytes) {
+  const fs::path folder = work / "pictures-\xE9";
+  fs::create_directory(folder);
+  // Qt's dialog cannot type the byte: the seam answers this one.
+  platform::answerDialogsForTesting([&](const platform::DialogRequest&) {
+    return platform::DialogResult{platform::DialogOutcome::chosen, (folder / "a.png").string()};
+  });
+  platform::showOpenDialog("Open picture", "", imagesFilter, 0);
+  platform::answerDialogsForTesting(nullptr);
+  EXPECT_EQ(keptSettings()->value("pictureFolder").toByteArray().toStdString(), folder.string());
+  platform::forgetDialogFoldersForTesting();
+  QString nameField;
+  platform::DialogResult result = open({{false, [&](QWidget* dialog) {
+                                          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                          nameField = name->text();
+                                          name->setText(nameField + "b.png");
+                                          pressReturn(name);
+                                        }}});
+  EXPECT_EQ(nameField, QString::fromUtf8("pictures-\uFFFD/"));
+  EXPECT_EQ(result.path, (folder / "b.png").string());
 }
 
 TEST_F(RealDialogs, CancelReturnsNothing) {
@@ -248,8 +251,8 @@ ModalStep expectFolder(const fs::path& folder) {
           }};
 }
 
-// Qt's dialogs write the folder they showed into their history as they close; the save dialog's
-// must not stay there, or the next run would open pictures in the skins folder.
+// Qt's dialogs write the folder they showed into their own history as they close; the folder the
+// program keeps for the next run is the picture's, never the save dialog's.
 TEST_F(RealDialogs, TheSecondOpenStartsWhereTheFirstFoundThePicture) {
   fs::create_directories(work / "pictures");
   fs::create_directories(work / "out");
@@ -261,8 +264,7 @@ TEST_F(RealDialogs, TheSecondOpenStartsWhereTheFirstFoundThePicture) {
   EXPECT_EQ(save({typeAndCheck(skins(), work / "out/bar")}).outcome, platform::DialogOutcome::chosen);
   EXPECT_EQ(open({typeAndCheck(work / "pictures", "b.png")}).path, (work / "pictures/b.png").string());
   EXPECT_EQ(save({typeAndCheck(work / "out", "again")}).path, (work / "out/again").string());
-  const QSettings history(QSettings::UserScope, "QtProject");
-  EXPECT_EQ(history.value("FileDialog/lastVisited").toUrl().toLocalFile().toStdString(), (work / "pictures").string());
+  EXPECT_EQ(keptSettings()->value("pictureFolder").toByteArray().toStdString(), (work / "pictures").string());
 }
 
 // A path of many folders and a name longer than a line: the box stays narrower than the screen and

@@ -166,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NamingCase{"mybar", true, "mybar.emuletoolbar.kad02.png"},
                       NamingCase{"bar.png", true, "bar.png.emuletoolbar.kad02.png"},
                       NamingCase{"bar.emuletoolbar.kad02", true, "bar.emuletoolbar.kad02.emuletoolbar.kad02.png"},
-                      NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"}),
+                      NamingCase{"old.emuletoolbar.kad02.png", true, "old.emuletoolbar.kad02.png"},
+                      NamingCase{"Blue.eMuleToolBar.KAD02.png", true, "Blue.eMuleToolBar.KAD02.png"},
+                      NamingCase{"bar.emuletoolbar.kad02.pngs", true, "bar.emuletoolbar.kad02.pngs.emuletoolbar.kad02.png"},
+                      NamingCase{"bar.\xC3\x89muletoolbar.kad02.png", true,
+                                 "bar.\xC3\x89muletoolbar.kad02.png.emuletoolbar.kad02.png"}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // The strip as it is when S is pressed, and what the file must then hold.
@@ -264,8 +268,7 @@ bool chooseAFolder(TempFolder& folder, fs::path& answer) {
   return true;
 }
 
-// 120 characters for the dialog's limit of 259, but 240 bytes: with the suffix one name is over
-// the file system's 255 bytes.
+// 120 characters but 240 bytes: with the suffix the name is over the file system's 255 bytes.
 bool chooseTooLongAName(TempFolder& folder, fs::path& answer) {
   std::string name;
   for (int i = 0; i < 120; ++i) name += "\xC3\xBC";  // u with diaeresis
@@ -273,8 +276,11 @@ bool chooseTooLongAName(TempFolder& folder, fs::path& answer) {
   return true;
 }
 
+// Folders of 200 bytes that do not exist, past the 4095 bytes the system takes for a path.
 bool chooseTooLongAPath(TempFolder& folder, fs::path& answer) {
-  answer = folder / std::string(260 - folder.path().string().size(), 'x');  // 261 characters
+  answer = folder.path();
+  while (answer.string().size() < 4100) answer /= std::string(200, 'd');
+  answer /= "x";
   return true;
 }
 
@@ -293,7 +299,8 @@ TEST_P(SaveFailure, IsReportedAndChangesNothing) {
   EXPECT_EQ(shownMessages()[0].text,
             "Could not save the strip to \"" + answer.string() + suffix + "\".\n" + GetParam().reason);
   EXPECT_EQ(folder.names(), namesBefore);
-  if (fs::exists(answer.parent_path() / ("x" + suffix))) {
+  std::error_code tooLong;
+  if (fs::exists(answer.parent_path() / ("x" + suffix), tooLong)) {
     EXPECT_EQ(readFileBytes(answer.parent_path() / ("x" + suffix)), oldSkin);
   }
   EXPECT_EQ(stripPixels(), stripBefore);
@@ -309,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"nameTooLong", chooseTooLongAName, "The file name is too long."},
                       FailureCase{"fullDisk", fillDisk, "No space left on device."},
                       FailureCase{"everyWriteFails", failEveryWrite, "No space left on device."},
-                      FailureCase{"pathTooLong", chooseTooLongAPath, "The path is longer than 259 characters."}),
+                      FailureCase{"pathTooLong", chooseTooLongAPath, "The file name is too long."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // After a failed save the program goes on: the next S saves.

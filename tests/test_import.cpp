@@ -141,13 +141,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."}),
     [](const testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
 
-TEST_F(Import, OverlongPathIsReportedNotTakenAsCancel) {
-  const std::string path = "/tmp/" + std::string(300, 'x') + ".png";
-  answerDialogs({{platform::DialogOutcome::pathTooLong, path}});
-  runFrameWithKeys({x11Key::returnKey});
-  expectUnchangedOutside(-1, -1);
-  ASSERT_EQ(shownMessages().size(), 1u);
-  EXPECT_EQ(shownMessages()[0].text, "Could not load \"" + path + "\".\nThe path is longer than 259 characters.");
+// Past the system's own limits (a name of 255 bytes, a path of 4095), not before them.
+TEST_F(Import, PathOverTheSystemsLimitIsReported) {
+  const std::string name = "/tmp/" + std::string(300, 'x') + ".png";
+  std::string path = "/tmp";
+  while (path.size() < 4100) path += "/" + std::string(200, 'd');
+  for (const std::string& tooLong : {name, path + "/x.png"}) {
+    importWithReturn(tooLong);
+    expectUnchangedOutside(-1, -1);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back().text, "Could not load \"" + tooLong + "\".\nThe file name is too long.");
+  }
+  EXPECT_EQ(shownMessages().size(), 2u);
 }
 
 }  // namespace

@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>die Leiste konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>das Feld konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ Ohne Option öffnet sich das Editorfenster, mit schwarzer Leiste oder mit den Pi
   --build AUSGABE  schreibt einen Skin ohne Fenster: bis zu 14 Bilder füllen der Reihe nach
                    die Felder 1, 2, ..., auf 32x32 skaliert; „-“ lässt ein Feld, wie es ist.
                    Die Datei heißt AUSGABE.emuletoolbar.kad02.png, außer AUSGABE endet
-                   schon so.
+                   schon so, in beliebiger Groß- und Kleinschreibung.
   --from SKIN      mit --build: von den Feldern von SKIN statt von einer schwarzen Leiste
                    ausgehen
   --split          schreibt die 14 Felder von SKIN als slot-01.png ... slot-14.png in ORDNER
@@ -92,24 +105,16 @@ Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert wer
 2 bei falschem Aufruf.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>„%1“ konnte nicht geladen werden: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>die Leiste konnte nicht in „%1“ gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>das Feld konnte nicht in „%1“ gespeichert werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>Der Name „%1“ kann mit dieser Spracheinstellung nicht gelesen werden. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -151,13 +156,6 @@ Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert wer
     <message>
         <source>Open picture</source>
         <translation>Bild öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>Der Pfad ist länger als 259 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -245,6 +243,10 @@ Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert wer
     <message>
         <source>The picture could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
     </message>
 </context>
 <context>

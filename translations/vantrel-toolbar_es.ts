@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>no se pudo cargar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>no se pudo guardar la tira en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>no se pudo guardar la casilla en «%1»: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ Sin opciones se abre la ventana del editor, con la tira en negro o con los píxe
   --build SALIDA   escribe un skin sin ventana: hasta 14 imágenes llenan por orden las
                    casillas 1, 2, ..., escaladas a 32x32; «-» deja una casilla como está.
                    El archivo es SALIDA.emuletoolbar.kad02.png, salvo que SALIDA ya termine
-                   así.
+                   así, en mayúsculas o minúsculas.
   --from SKIN      con --build: parte de las casillas de SKIN en lugar de una tira negra
   --split          escribe las 14 casillas de SKIN en CARPETA como slot-01.png ... slot-14.png
   --help           muestra esta ayuda y termina
@@ -91,24 +104,16 @@ Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archiv
 un error de uso.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>no se pudo cargar «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>no se pudo guardar la tira en «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>no se pudo guardar la casilla en «%1»: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>El nombre «%1» no se puede leer con esta configuración de idioma. Elija otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -150,13 +155,6 @@ un error de uso.
     <message>
         <source>Open picture</source>
         <translation>Abrir imagen</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>La ruta tiene más de 259 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +242,10 @@ un error de uso.
     <message>
         <source>The picture could not be loaded.</source>
         <translation>No se pudo cargar la imagen.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
     </message>
 </context>
 <context>

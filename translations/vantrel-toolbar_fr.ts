@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>impossible d’enregistrer la bande dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>impossible d’enregistrer la case dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ Sans option, la fenêtre de l’éditeur s’ouvre, avec la bande noire ou avec 
   --build SORTIE   écrit un skin sans fenêtre&#xa0;: jusqu’à 14 images remplissent dans l’ordre
                    les cases 1, 2, ..., mises à 32x32&#xa0;; «&#xa0;-&#xa0;» laisse une case telle quelle.
                    Le fichier est SORTIE.emuletoolbar.kad02.png, sauf si SORTIE se termine
-                   déjà ainsi.
+                   déjà ainsi, en majuscules comme en minuscules.
   --from SKIN      avec --build&#xa0;: part des cases de SKIN au lieu d’une bande noire
   --split          écrit les 14 cases de SKIN dans DOSSIER sous slot-01.png ... slot-14.png
   --help           affiche cette aide et quitte
@@ -91,24 +104,16 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé
 2 en cas d’erreur d’utilisation.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>impossible de charger «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>impossible d’enregistrer la bande dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>impossible d’enregistrer la case dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être lu avec ce réglage de langue. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -150,13 +155,6 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé
     <message>
         <source>Open picture</source>
         <translation>Ouvrir une image</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>Le chemin dépasse 259 caractères.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +242,10 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé
     <message>
         <source>The picture could not be loaded.</source>
         <translation>L’image n’a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
     </message>
 </context>
 <context>

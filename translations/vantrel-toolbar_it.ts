@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>impossibile caricare «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>impossibile salvare la striscia in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>impossibile salvare la casella in «%1»: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ Senza opzioni si apre la finestra dell’editor, con la striscia nera o con i pi
   --build USCITA   scrive uno skin senza finestra: fino a 14 immagini riempiono in ordine le
                    caselle 1, 2, ..., ridimensionate a 32x32; «-» lascia una casella com’è.
                    Il file è USCITA.emuletoolbar.kad02.png, a meno che USCITA non finisca
-                   già così.
+                   già così, in maiuscole o minuscole.
   --from SKIN      con --build: parte dalle caselle di SKIN invece che da una striscia nera
   --split          scrive le 14 caselle di SKIN in CARTELLA come slot-01.png ... slot-14.png
   --help           mostra questo aiuto ed esce
@@ -91,24 +104,16 @@ Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare, 2 per
 d’uso.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>impossibile caricare «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>impossibile salvare la striscia in «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>impossibile salvare la casella in «%1»: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>La cartella «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>Il nome «%1» non può essere letto con questa impostazione della lingua. Scegli un altro nome.</translation>
     </message>
 </context>
 <context>
@@ -150,13 +155,6 @@ d’uso.
     <message>
         <source>Open picture</source>
         <translation>Apri immagine</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>Il percorso supera i 259 caratteri.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +242,10 @@ d’uso.
     <message>
         <source>The picture could not be loaded.</source>
         <translation>Impossibile caricare l’immagine.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
     </message>
 </context>
 <context>

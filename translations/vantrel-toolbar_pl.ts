@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>nie można wczytać „%1”: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>nie można zapisać paska do „%1”: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>nie można zapisać pola do „%1”: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -79,7 +92,8 @@ Bez opcji otwiera się okno edytora, z czarnym paskiem albo z pikselami SKÓRKI.
 
   --build WYJŚCIE  zapisuje skórkę bez okna: do 14 obrazów, przeskalowanych do 32x32,
                    wypełnia po kolei pola 1, 2, ...; „-” zostawia pole bez zmian. Plik to
-                   WYJŚCIE.emuletoolbar.kad02.png, chyba że WYJŚCIE już się tak kończy.
+                   WYJŚCIE.emuletoolbar.kad02.png, chyba że WYJŚCIE już się tak kończy
+                   (bez względu na wielkość liter).
   --from SKÓRKA    z --build: zaczyna od pól SKÓRKI zamiast od czarnego paska
   --split          zapisuje 14 pól SKÓRKI do FOLDERU jako slot-01.png ... slot-14.png
   --help           wyświetla tę pomoc i kończy działanie
@@ -90,24 +104,16 @@ Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku, 
 użyciu.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>nie można wczytać „%1”: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>nie można zapisać paska do „%1”: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>nie można zapisać pola do „%1”: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Folder „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>Nazwy „%1” nie da się odczytać przy tym ustawieniu języka. Wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>
@@ -150,13 +156,6 @@ użyciu.
     <message>
         <source>Open picture</source>
         <translation>Otwórz obraz</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>Ścieżka jest dłuższa niż 259 znaków.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +243,10 @@ użyciu.
     <message>
         <source>The picture could not be loaded.</source>
         <translation>Nie można wczytać obrazu.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Nazwa pliku jest za długa.</translation>
     </message>
 </context>
 <context>

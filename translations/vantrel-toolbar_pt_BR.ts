@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>não foi possível carregar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>não foi possível salvar a faixa em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>não foi possível salvar a posição em “%1”: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ Sem opções, abre a janela do editor, com a faixa preta ou com os pixels de SKI
   --build SAÍDA    grava uma skin sem abrir janela: até 14 imagens preenchem em ordem as
                    posições 1, 2, ..., redimensionadas para 32x32; “-” deixa uma posição como
                    está. O arquivo é SAÍDA.emuletoolbar.kad02.png, a menos que SAÍDA já
-                   termine assim.
+                   termine assim, em maiúsculas ou minúsculas.
   --from SKIN      com --build: parte das posições de SKIN em vez de uma faixa preta
   --split          grava as 14 posições de SKIN em PASTA como slot-01.png ... slot-14.png
   --help           mostra esta ajuda e sai
@@ -91,24 +104,16 @@ Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carreg
 2 em caso de erro de uso.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>não foi possível carregar “%1”: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>não foi possível salvar a faixa em “%1”: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>não foi possível salvar a posição em “%1”: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>A pasta “%1” não existe.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>O nome “%1” não pode ser lido com esta configuração de idioma. Escolha outro nome.</translation>
     </message>
 </context>
 <context>
@@ -150,13 +155,6 @@ Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carreg
     <message>
         <source>Open picture</source>
         <translation>Abrir imagem</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>O caminho tem mais de 259 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -244,6 +242,10 @@ Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carreg
     <message>
         <source>The picture could not be loaded.</source>
         <translation>Não foi possível carregar a imagem.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>O nome do arquivo é longo demais.</translation>
     </message>
 </context>
 <context>

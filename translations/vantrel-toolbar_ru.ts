@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>не удалось загрузить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>не удалось сохранить полосу в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>не удалось сохранить ячейку в «%1»: %2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -80,7 +93,7 @@ BMP и GIF, значков и курсоров.
   --build ВЫХОД    записать скин без окна: до 14 изображений по порядку заполняют ячейки
                    1, 2, ..., масштабируясь до 32x32; «-» оставляет ячейку как есть. Файл
                    называется ВЫХОД.emuletoolbar.kad02.png, если ВЫХОД ещё не оканчивается
-                   так.
+                   так (регистр букв не важен).
   --from СКИН      с --build: начать с ячеек СКИНА, а не с чёрной полосы
   --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01.png ... slot-14.png
   --help           показать эту справку и выйти
@@ -91,24 +104,16 @@ BMP и GIF, значков и курсоров.
 в использовании.
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>не удалось загрузить «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>не удалось сохранить полосу в «%1»: %2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>не удалось сохранить ячейку в «%1»: %2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>Папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>Имя «%1» не читается при этой настройке языка. Выберите другое имя.</translation>
     </message>
 </context>
 <context>
@@ -151,13 +156,6 @@ BMP и GIF, значков и курсоров.
     <message>
         <source>Open picture</source>
         <translation>Открыть изображение</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>Путь длиннее 259 символов.</translation>
     </message>
 </context>
 <context>
@@ -245,6 +243,10 @@ BMP и GIF, значков и курсоров.
     <message>
         <source>The picture could not be loaded.</source>
         <translation>Не удалось загрузить изображение.</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>Имя файла слишком длинное.</translation>
     </message>
 </context>
 <context>

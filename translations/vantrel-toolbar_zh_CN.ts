@@ -56,6 +56,18 @@
 </translation>
     </message>
     <message>
+        <source>could not load &quot;%1&quot;: %2</source>
+        <translation>无法加载“%1”：%2</translation>
+    </message>
+    <message>
+        <source>could not save the strip to &quot;%1&quot;: %2</source>
+        <translation>无法将长条保存到“%1”：%2</translation>
+    </message>
+    <message>
+        <source>could not save the slot to &quot;%1&quot;: %2</source>
+        <translation>无法将槽位保存到“%1”：%2</translation>
+    </message>
+    <message>
         <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
 pictures, icons and cursors.
 
@@ -63,7 +75,8 @@ With no option the editor window opens, with the strip black or holding SKIN&apo
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
                    order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so.
+                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   any letter case.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
   --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
   --help           print this help and exit
@@ -78,7 +91,8 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
 
   --build 输出     不打开窗口，直接写出皮肤：最多 14 张图片依次填入槽位 1、2……，
                    并缩放为 32x32；“-”表示该槽位保持不变。文件名为
-                   输出.emuletoolbar.kad02.png；若“输出”已以此结尾，则不再添加。
+                   输出.emuletoolbar.kad02.png；若“输出”已以此结尾（不区分大小写），
+                   则不再添加。
   --from 皮肤      与 --build 一起使用：以“皮肤”的各槽位为起点，而不是黑色长条
   --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01.png ... slot-14.png
   --help           显示此帮助并退出
@@ -88,24 +102,16 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
 退出状态：0 表示成功，1 表示文件无法加载或保存，2 表示用法错误。
 </translation>
     </message>
-    <message>
-        <source>could not load &quot;%1&quot;: %2</source>
-        <translation>无法加载“%1”：%2</translation>
-    </message>
-    <message>
-        <source>could not save the strip to &quot;%1&quot;: %2</source>
-        <translation>无法将长条保存到“%1”：%2</translation>
-    </message>
-    <message>
-        <source>could not save the slot to &quot;%1&quot;: %2</source>
-        <translation>无法将槽位保存到“%1”：%2</translation>
-    </message>
 </context>
 <context>
     <name>dialogs</name>
     <message>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be read in this language setting. Choose another name.</source>
+        <translation>在当前语言设置下无法读取名称“%1”。请换一个名称。</translation>
     </message>
 </context>
 <context>
@@ -146,13 +152,6 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
     <message>
         <source>Open picture</source>
         <translation>打开图片</translation>
-    </message>
-</context>
-<context>
-    <name>paths</name>
-    <message>
-        <source>The path is longer than 259 characters.</source>
-        <translation>路径超过 259 个字符。</translation>
     </message>
 </context>
 <context>
@@ -240,6 +239,10 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
     <message>
         <source>The picture could not be loaded.</source>
         <translation>无法加载图片。</translation>
+    </message>
+    <message>
+        <source>The file name is too long.</source>
+        <translation>文件名太长。</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,8 @@ static PictureError pictureErrorForErrno(int error) {
     case ENOENT:
     case ENOTDIR:
       return PictureError::fileMissing;
+    case ENAMETOOLONG:
+      return PictureError::nameTooLong;
     case EACCES:
     case EPERM:
       return PictureError::accessDenied;

@@ -10,7 +10,6 @@
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
-#include "platform/codecs/long_path.h"
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/sentences.h"
 
@@ -199,10 +198,10 @@ std::string describePictureError(const PictureStatus& status) {
   switch (status.error) {
     case PictureError::none:
       return sentence("picture errors", "The picture loaded.");
-    case PictureError::pathTooLong:
-      return sentence("paths", pathTooLongSentence);
     case PictureError::fileMissing:
       return sentence("picture errors", "The file does not exist.");
+    case PictureError::nameTooLong:
+      return sentence("picture errors", "The file name is too long.");
     case PictureError::accessDenied:
       return sentence("picture errors", "You do not have permission to read the file.");
     case PictureError::notRegularFile:

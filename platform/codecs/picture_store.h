@@ -14,8 +14,8 @@ namespace platform {
 // Why a picture did not load. Each kind has one sentence for the user (describePictureError).
 enum class PictureError {
   none,
-  pathTooLong,       // the path the open dialog gave is over 259 characters
   fileMissing,       // no such file or folder
+  nameTooLong,       // a name in the path, or the whole path, is over the system's limit
   accessDenied,      // the file exists but may not be read
   notRegularFile,    // a folder, a FIFO, a socket or a device
   unreadable,        // a read error

@@ -14,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/codecs/long_path.h"
 #include "platform/codecs/sentences.h"
 
 namespace platform {
@@ -279,7 +278,6 @@ std::string describeSaveError(SaveError error) {
     case SaveError::diskReadOnly: return sentence("save errors", "The disk is read-only.");
     case SaveError::folderHasName: return sentence("save errors", "A folder has that name.");
     case SaveError::diskFull: return sentence("save errors", "No space left on device.");
-    case SaveError::pathTooLong: return sentence("paths", pathTooLongSentence);
     case SaveError::nameTooLong: return sentence("save errors", "The file name is too long.");
     case SaveError::writeFailed: return sentence("save errors", "The file could not be written.");
   }

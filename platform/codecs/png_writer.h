@@ -23,7 +23,6 @@ enum class SaveError {
   diskReadOnly,   // the file system is mounted read-only
   folderHasName,  // the target is a folder
   diskFull,
-  pathTooLong,    // the dialog's path is over 259 characters
   nameTooLong,    // a name in the path is over the file system's limit
   writeFailed,    // any other failure of the file system
 };

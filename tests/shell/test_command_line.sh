@@ -105,6 +105,7 @@ if [ "$(id -u)" != 0 ]; then
 fi
 
 # Usage errors: the usage on stderr, nothing on stdout, nothing written, exit status 2.
+# shellcheck disable=SC2034 # used by the rows below, through eval
 fifteen=("${pictures[@]}" p0.png)
 while IFS='|' read -r name arguments; do
   eval "set -- $arguments"

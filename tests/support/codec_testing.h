@@ -156,9 +156,22 @@ inline std::filesystem::path testdataFolder() {
   return folder;
 }
 
-#define SKIP_WITHOUT_TESTDATA()                                                             \
-  if (testing_support::testdataFolder().empty()) GTEST_SKIP() << "no conformance pictures " \
-                                                                 "beside the project"
+// CI always has the conformance pictures: there a test that misses them fails.
+inline bool conformancePicturesRequired() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+inline std::string missingTestdataReason() {
+  const char* folder = std::getenv("VANTREL_TESTDATA");
+  return "no conformance pictures: " + std::string(folder ? folder : "VANTREL_TESTDATA (unset)") + " is not a folder";
+}
+
+#define SKIP_WITHOUT_TESTDATA()                                                                          \
+  if (testing_support::testdataFolder().empty()) {                                                       \
+    if (testing_support::conformancePicturesRequired()) FAIL() << testing_support::missingTestdataReason(); \
+    GTEST_SKIP() << testing_support::missingTestdataReason();                                            \
+  }
 
 // One row of INDEX.tsv: suite, file, format and whether the file must load ("accept"/"reject").
 struct TestdataEntry {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 #include <deque>
 #include <memory>
@@ -74,6 +76,7 @@ void resetProgram(int depth) {
   state().answers.clear();
   state().requests.clear();
   state().messages.clear();
+  keptSettings()->clear();
   platform::forgetDialogFoldersForTesting();
   activateMainWindow();
   currentSlot = 0;
@@ -81,6 +84,12 @@ void resetProgram(int depth) {
   slotHoldsPicture = {};
   platform::createImage(toolbarStripImage, stripWidth, stripHeight);
   runFrames(1);
+}
+
+std::unique_ptr<QSettings> keptSettings() {
+  // The tests' own XDG_CONFIG_HOME (tests/CMakeLists.txt).
+  const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return std::make_unique<QSettings>(configHome + "/vantrel-toolbar/dialogs.ini", QSettings::IniFormat);
 }
 
 void runFrameWithKeys(const std::set<std::uint32_t>& keysDown) {

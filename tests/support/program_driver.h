@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "strip/toolbar.h"
 
 class QImage;
+class QSettings;
 class QWidget;
 
 namespace testing_support {
@@ -27,6 +29,9 @@ constexpr std::uint32_t returnKey = 36, s = 39, a = 38, leftShift = 50, keypadEn
 // active, dialogs cancelled, messages recorded, no dialog folder remembered. The surface takes the
 // given depth (32, or 16 as on a 16-bit screen).
 void resetProgram(int depth = 32);
+
+// What the program keeps for its next run: $XDG_CONFIG_HOME/vantrel-toolbar/dialogs.ini.
+std::unique_ptr<QSettings> keptSettings();
 
 // Makes exactly these keys (X11 key codes) down on the main window, then runs one frame.
 void runFrameWithKeys(const std::set<std::uint32_t>& keysDown);

@@ -1,8 +1,12 @@
 // The main of the tests that run the program: Qt's headless platform with a 1024x768 screen at
 // 96 dpi, so that sizes, positions and font heights are known.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <QByteArray>
 #include <QString>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -13,9 +17,25 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
   if (!message.contains(QLatin1String("does not support raise()"))) defaultMessages(type, context, message);
 }
 
+// ctest runs the cases of one program side by side, each a process: each gets a home of its own
+// inside the one ctest gives, so that no two share Qt's settings file or the remembered folders.
+void useHomeOfItsOwn() {
+  const char* given = std::getenv("HOME");
+  if (!given) return;
+  std::filesystem::create_directories(given);
+  std::string home = std::string(given) + "/process-XXXXXX";
+  if (!mkdtemp(home.data())) return;
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+  setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  useHomeOfItsOwn();
   defaultMessages = qInstallMessageHandler(dropRaiseWarnings);
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=" VANTREL_OFFSCREEN_CONFIG));
   testing::InitGoogleTest(&argc, argv);

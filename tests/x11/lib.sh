@@ -2,6 +2,7 @@
 # small helpers to find the program's window, activate it, answer its dialogs, close it, make
 # pictures for its slots and read pixels off the screen.
 # Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH]; ... (cleanup runs on exit)
+# shellcheck shell=bash
 
 set -euo pipefail
 
@@ -44,7 +45,8 @@ start_watchdog() {
   local seconds=$1 test_pid=$$ xvfb_pid=$2
   (sleep "$seconds" && kill -ALRM "$test_pid" && sleep 2 && kill "$xvfb_pid") >/dev/null 2>&1 &
   x_pids+=($!)
-  trap "fail 'the test took more than $seconds s'" ALRM
+  watchdog_seconds=$seconds
+  trap 'fail "the test took more than $watchdog_seconds s"' ALRM
 }
 
 # Starts Xvfb on a free display number and openbox on it, under a 120 s watchdog; exports DISPLAY.
@@ -90,7 +92,6 @@ launch_program() {
   "$@" >"$work_dir/program.log" 2>&1 &
   program_pid=$!
   window=$(wait_for_window "Vantrel ToolBar")
-  sleep 0.5
 }
 
 # Makes the window the active one and waits until it is, for 5 s at most, asking again every
@@ -126,16 +127,13 @@ wait_for_window() {
   fail "no window titled '$title'"
 }
 
-# Waits for the program to end within the given seconds; sets exit_code and exit_seconds (the
-# time from the call to the end).
+# Waits for the program to end within the given seconds; sets exit_code.
 wait_for_exit() {
-  local seconds=$1 started
-  started=$(date +%s.%N)
+  local seconds=$1
   for _ in $(seq $((seconds * 200))); do
     if ! kill -0 "$program_pid" 2>/dev/null; then
       exit_code=0
       wait "$program_pid" || exit_code=$?
-      exit_seconds=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.3f", b - a }')
       program_pid=""
       return 0
     fi
@@ -161,22 +159,31 @@ wait_until_gone() {
   fail "the window titled '$1' is still there"
 }
 
+# Waits until the window of that id is no longer shown.
+wait_until_unmapped() {
+  for _ in $(seq 100); do
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" || return 0
+    sleep 0.05
+  done
+  fail "the window '$(xdotool getwindowname "$1" 2>/dev/null || echo "$1")' is still shown"
+}
+
 # Waits for the dialog or message box of that title, makes it active, types the text (if any) into
-# the field that has the focus and presses Return.
+# the field that has the focus and presses Return; sets dialog to the window's id.
 type_into_dialog() {
-  local title=$1 text=${2:-} dialog
+  local title=$1 text=${2:-}
   dialog=$(wait_for_window "$title")
-  sleep 0.5
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  activate_window "$dialog"
   [ -z "$text" ] || xdotool type --delay 10 "$text"
   xdotool key Return
 }
 
-# Types a path into the open dialog that Return brings up, and accepts it.
+# Types a path into the open dialog that Return brings up, accepts it and waits until the dialog
+# has gone (a message box of the same title may follow it).
 open_picture() {
   press_key Return
   type_into_dialog "Open picture" "$1"
-  sleep 0.5
+  wait_until_unmapped "$dialog"
 }
 
 # Alt+F4 on the main window, as a user closes it.
@@ -223,11 +230,23 @@ slot_colour() {
   pixel_of "$work_dir/screen.png" $((client_x + 32 * $1 + 10)) $((client_y + 32 + 10))
 }
 
+# Waits until slot SLOT shows COLOUR ("R,G,B") on the screen, for 5 s at most; WHY, if given, is
+# what the failure says instead of the colours.
+wait_for_slot_colour() {
+  local slot=$1 colour=$2 shown=""
+  for _ in $(seq 50); do
+    shown=$(slot_colour "$slot")
+    [ "$shown" = "$colour" ] && return 0
+    sleep 0.1
+  done
+  fail "${3:-slot $slot shows $shown, not $colour}"
+}
+
 # Fails unless a region of the strip in the screenshot $work_dir/screen.png, SIZE (WxH) at X,Y of
 # the strip, equals that region of a skin file; WHAT names the region in the message.
 expect_strip_region() {
   local skin=$1 size=$2 x=$3 y=$4 what=${5:-"the strip's $2+$3+$4"} differing
-  differing=$(differing_pixels "$work_dir/screen.png[$size+$((client_x + x))+$((client_y + 32 + y))]" "$skin[$size+$x+$y]")
+  differing=$(differing_pixels "$work_dir/screen.png[$size+$((client_x + x))+$((client_y + 32 + y))]" "${skin}[$size+$x+$y]")
   [ "$differing" = 0 ] || fail "$differing pixels of $what differ from that part of $(basename "$skin")"
 }
 

@@ -3,6 +3,7 @@
 # at 292,284 shows red text on black in front of the still visible main window; clicks and keys
 # during the pause change nothing; the process ends with code 0 between 1.1 s and 1.5 s after the
 # close. The same holds when the main window was minimised before it was closed.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
 

@@ -3,6 +3,7 @@
 # skin's strip fill slots 5 and 6 and leave every other slot as it was; three files on slot 12 fill
 # the last two slots and a box tells of the one left out; a skin dragged onto the strip replaces all
 # of it. Alt+F4 then still closes the program with exit code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 drag_source=${VANTREL_DRAG_SOURCE:?the drag source program is not given}

@@ -3,6 +3,7 @@
 # twice as large, and the main window's screen pixels reduced by 2 are the 96-dpi frame pixel for
 # pixel; at 144 dpi the scale stays 1 and the frame, help line whole, is the 96-dpi one. QT_SCALE_FACTOR
 # chooses the scale over the font dpi.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
 

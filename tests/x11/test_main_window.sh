@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program on a real X server with a window manager: title, client size, centred position from
 # the frame, no resizing, a held Right key moving the cursor box, and Alt+F4 ending with code 0.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
 

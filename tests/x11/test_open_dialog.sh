@@ -3,6 +3,7 @@
 # and Return put the picture into the current slot; a missing file brings up the message instead
 # and leaves the slot as it was. The next open, in this run and in the next, starts in the folder
 # of the picture opened last: a bare name typed there is found.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
@@ -16,7 +17,7 @@ read_client_position
 
 press_key Right
 open_picture "$work_dir/pictures/red.png"
-[ "$(slot_colour 1)" = "255,0,0" ] || fail "slot 1 is not red"
+wait_for_slot_colour 1 255,0,0 "slot 1 is not red"
 [ "$(slot_colour 0)" = "0,0,0" ] || fail "slot 0 changed"
 
 open_picture "$work_dir/pictures/missing.png"
@@ -27,11 +28,11 @@ sleep 0.5
 activate_window "$window"
 press_key Right
 open_picture blue.png
-[ "$(slot_colour 2)" = "0,0,255" ] || fail "the second open did not start in the pictures folder"
+wait_for_slot_colour 2 0,0,255 "the second open did not start in the pictures folder"
 close_program
 
 start_program "$program"
 open_picture green.png
-[ "$(slot_colour 0)" = "0,255,0" ] || fail "the next run's open did not start in the pictures folder"
+wait_for_slot_colour 0 0,255,0 "the next run's open did not start in the pictures folder"
 close_program
 echo "PASS"

@@ -2,6 +2,7 @@
 # A FIFO, a socket and /dev/zero typed into the real open dialog: each is refused at once with a
 # message (opening a FIFO used to wait for a writer, with the window frozen), the slot keeps its
 # picture, the window goes on repainting, and Alt+F4 still ends the program.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
@@ -13,7 +14,7 @@ start_program "$program"
 read_client_position
 
 open_picture "$work_dir/red.png"
-[ "$(slot_colour 0)" = "255,0,0" ] || fail "slot 0 is not red"
+wait_for_slot_colour 0 255,0,0 "slot 0 is not red"
 
 for path in "$work_dir/fifo" "$work_dir/socket" /dev/zero; do
   open_picture "$path"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A skin given on the command line, on a real X server: the strip on the screen shows the skin's
-# pixels, and S then Return in the save dialog it opens write the same file back, byte for byte.
+# pixels, and S then Return in the save dialog it opens write the same file back, byte for byte;
+# so too for a skin whose folder and name hold a byte that is not UTF-8, which Qt cannot show.
 # A 300x200 picture given instead brings up the "Open skin" box over a black strip.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 suffix=.emuletoolbar.kad02.png
@@ -33,6 +35,24 @@ for _ in $(seq 100); do
 done
 [ -s "$skin" ] || fail "S then Return did not write $skin; the skins folder holds: $(ls -A "$work_dir/skins")"
 cmp -s "$skin" "$work_dir/original.png" || fail "the file written back differs from the skin"
+[ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
+close_program
+
+odd_folder="$work_dir/caf"$'\xe9'
+odd_name="blu"$'\xe9'"$suffix"
+mkdir "$odd_folder"
+cp "$work_dir/original.png" "$odd_folder/$odd_name"
+start_program "$program" "$odd_folder/$odd_name"
+rm "$odd_folder/$odd_name"
+press_key s
+type_into_dialog "Save "
+for _ in $(seq 100); do
+  [ -s "$odd_folder/$odd_name" ] && break
+  sleep 0.05
+done
+listing=$(ls -A "$odd_folder" | od -An -c | tr -s ' ')
+[ "$(ls -A "$odd_folder")" = "$odd_name" ] || fail "the folder of the skin holds:$listing"
+cmp -s "$odd_folder/$odd_name" "$work_dir/original.png" || fail "the file written back differs from the skin"
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 close_program
 

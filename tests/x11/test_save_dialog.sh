@@ -3,6 +3,7 @@
 # Wine prefix, a full path typed into it and Return write NAME.emuletoolbar.kad02.png there, a PNG
 # of the fresh (black) 448x32 strip, and the main window is active again afterwards. The second
 # save starts in the folder of the first: a bare name typed there is saved beside it.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up on screens the program cannot use: an 8-bit palette screen is refused with one line on
 # standard error and exit code 1, before any window shows.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
 

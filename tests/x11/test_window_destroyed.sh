@@ -2,6 +2,7 @@
 # The main window destroyed by another X client (xdotool windowclose destroys it without a close
 # request) counts as a close: the credits show for their pause and the program ends with code 0,
 # instead of running on with no window.
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
 
