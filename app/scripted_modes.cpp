@@ -45,7 +45,8 @@ int buildSkin(const CommandLine& build) {
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
   if (platform::SaveError error = saveStripTo(path); error != platform::SaveError::none) {
-    sayCouldNot(platform::sentence("command line", "could not save the strip to \"%1\": %2"), path, platform::describeSaveError(error));
+    sayCouldNot(platform::sentence("command line", "could not save the strip to \"%1\": %2"), path,
+                platform::describeSaveError(error));
     return exitFailure;
   }
   std::printf("%s\n", path.c_str());
@@ -60,7 +61,8 @@ int splitSkin(const CommandLine& split) {
   }
   const SlotSaving saved = saveSlotsAsPictures(split.folder);
   if (saved.error != platform::SaveError::none) {
-    sayCouldNot(platform::sentence("command line", "could not save the slot to \"%1\": %2"), saved.path, platform::describeSaveError(saved.error));
+    sayCouldNot(platform::sentence("command line", "could not save the slot to \"%1\": %2"), saved.path,
+                platform::describeSaveError(saved.error));
     return exitFailure;
   }
   std::printf("%s\n", split.folder.c_str());

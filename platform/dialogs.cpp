@@ -260,8 +260,8 @@ class FileDialog : public QFileDialog {
     // Qt goes into a folder it can show.
     if (isFolder(*chosen)) return isShownExactly(*chosen) ? QFileDialog::accept() : refuse(unreadableNameSentence(files.first()));
     const std::string folder = fs::path(*chosen).parent_path().string();
-    if (!isFolder(folder))
-      return refuse(QString::fromStdString(sentence("dialogs", "The folder \"%1\" does not exist.")).arg(shownText(folder)));
+    const QString folderMissing = QString::fromStdString(sentence("dialogs", "The folder \"%1\" does not exist."));
+    if (!isFolder(folder)) return refuse(folderMissing.arg(shownText(folder)));
     chosenPath_ = *chosen;
     QFileDialog::accept();
   }

@@ -49,10 +49,11 @@ std::string packageOfPlugin(const QString& plugin) {
 
 std::string missingPluginReason(const QString& plugin) {
   const std::string package = packageOfPlugin(plugin);
-  if (package.empty())
-    return fillIn(sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed."), {plugin.toStdString()});
-  return fillIn(sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed (install the package %2)."),
-                {plugin.toStdString(), package});
+  const std::string name = plugin.toStdString();
+  if (package.empty()) return fillIn(sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed."), {name});
+  return fillIn(
+      sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed (install the package %2)."),
+      {name, package});
 }
 
 // Only in effect while the QApplication is being made: the toolkit's own start-up chatter is
@@ -65,7 +66,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
   if (type != QtFatalMsg) return;
   const std::string reason = state().missingPlugin.isEmpty()
-                                 ? fillIn(sentence("start-up", "cannot start: the display %1 cannot be opened."), {displayName()})
+                                 ? fillIn(sentence("start-up", "cannot start: the display %1 cannot be opened."),
+                                          {displayName()})
                                  : missingPluginReason(state().missingPlugin);
   std::fprintf(stderr, "vantrel-toolbar: %s\n", reason.c_str());
   std::_Exit(1);

@@ -50,7 +50,8 @@ std::string findForCount(const char* context, const char* englishPlural, const c
 void loadTranslations() {
   TranslationState& translations = state();
   for (const QString& folder : programTranslationFolders()) {
-    translations.programLoaded = translations.program.load(QLocale(), QStringLiteral("vantrel-toolbar"), QStringLiteral("_"), folder);
+    translations.programLoaded =
+        translations.program.load(QLocale(), QStringLiteral("vantrel-toolbar"), QStringLiteral("_"), folder);
     if (translations.programLoaded) break;
   }
   if (translations.programLoaded) useSentenceLookup({find, findForCount});

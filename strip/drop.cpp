@@ -30,9 +30,10 @@ void openFirstSkin(std::vector<std::string>& paths) {
 }
 
 void reportLeftOver(int count) {
-  platform::showMessage(openPictureTitle(),
-                        platform::sentenceForCount("drop", "%n files were left out: the strip has no slot after the last one.",
-                                                   "1 file was left out: the strip has no slot after the last one.", count));
+  platform::showMessage(
+      openPictureTitle(),
+      platform::sentenceForCount("drop", "%n files were left out: the strip has no slot after the last one.",
+                                 "1 file was left out: the strip has no slot after the last one.", count));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr char clientSkinsFolder[] = "C:\\Program Files\\eMule\\skins\\";
 std::string saveTitle() { return platform::sentence("export", "Save "); }
 
 void reportSaveFailure(const std::string& path, platform::SaveError error) {
-  platform::showMessage(saveTitle(), platform::fillIn(platform::sentence("export", "Could not save the strip to \"%1\".\n%2"),
-                                                      {path, platform::describeSaveError(error)}));
+  const std::string message = platform::sentence("export", "Could not save the strip to \"%1\".\n%2");
+  platform::showMessage(saveTitle(), platform::fillIn(message, {path, platform::describeSaveError(error)}));
 }
 
 // An opened skin is written back where it came from; otherwise the client's skins folder.

@@ -15,7 +15,8 @@ constexpr char picturePatterns[] = "|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;
 std::string pictureFilter() { return platform::sentence("import", "Images") + picturePatterns; }
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
-  platform::showMessage(openPictureTitle(), platform::fillIn(platform::sentence("import", "Could not load \"%1\".\n%2"), {path, why}));
+  const std::string message = platform::sentence("import", "Could not load \"%1\".\n%2");
+  platform::showMessage(openPictureTitle(), platform::fillIn(message, {path, why}));
 }
 
 }  // namespace

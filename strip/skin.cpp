@@ -73,8 +73,8 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot) {
 bool openSkin(const std::string& path) {
   std::string whyNot;
   if (!loadSkinIntoStrip(path, whyNot)) {
-    platform::showMessage(platform::sentence("skin", "Open skin"),
-                          platform::fillIn(platform::sentence("skin", "Could not open the skin \"%1\".\n%2"), {path, whyNot}));
+    const std::string message = platform::sentence("skin", "Could not open the skin \"%1\".\n%2");
+    platform::showMessage(platform::sentence("skin", "Open skin"), platform::fillIn(message, {path, whyNot}));
     return false;
   }
   std::error_code ignored;

@@ -13,7 +13,8 @@ start_x 1024x768x24
 # The accessibility bus is started by the session bus when first asked for (at-spi2-core).
 bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || fail "no session bus"
 x_pids+=("$(sed -n 2p <<<"$bus")")
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS
 # Qt speaks AT-SPI when the desktop asks for it; no desktop session here says so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
