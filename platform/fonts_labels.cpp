@@ -1,10 +1,13 @@
 // Fonts by number as QFonts sized in pixels as at 96 dpi, and static text labels by number as
 // QLabels on a window, enlarged with their fonts by the window scale. The labels belong to their
-// window and go with it; this file only keeps guarded pointers to them.
+// window and go with it; this file only keeps guarded pointers to them. Under a Qt factor other
+// than 1 the window draws its labels, in screen pixels, as they are drawn at a factor of 1.
 #include "platform/fonts_labels.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -19,9 +22,34 @@
 namespace platform {
 namespace {
 
+// A label's box and font in logical pixels under a fractional Qt factor fall between screen pixels
+// (5 program pixels are 3.33 logical ones at 144 dpi), and Qt draws glyphs at another size than a
+// font of the scaled size: there the label keeps its text, which assistive technology reads, and
+// its window draws it (paintLabelsOf).
+class ProgramLabel : public QLabel {
+ public:
+  ProgramLabel(const QString& text, QWidget* parent, const QRect& box) : QLabel(text, parent), box_(box) {}
+  const QRect& box() const { return box_; }  // in program pixels
+  QFont programFont;                          // as loaded, in program pixels; unset: Qt's default
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!drawnByWindow()) QLabel::paintEvent(event);
+  }
+
+ public:
+  static bool drawnByWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->devicePixelRatio() != 1;
+  }
+
+ private:
+  QRect box_;
+};
+
 struct FontsLabelsState {
   std::map<int, QFont> fonts;
-  std::map<int, QPointer<QLabel>> labels;
+  std::map<int, QPointer<ProgramLabel>> labels;
   QPointer<QWidget> labelParent;
 };
 
@@ -31,7 +59,7 @@ FontsLabelsState& state() {
   return *fontsLabelsState;
 }
 
-QLabel* labelFor(int number) {
+ProgramLabel* labelFor(int number) {
   auto found = state().labels.find(number);
   return found == state().labels.end() ? nullptr : found->second.data();
 }
@@ -91,11 +119,12 @@ bool selectLabelParent(int windowNumber) {
 void createLabel(int number, int left, int top, int width, int height, const std::string& text) {
   QWidget* parent = state().labelParent.data();
   if (!parent) return;
-  auto* label = new QLabel(QString::fromStdString(text), parent);
+  auto* label = new ProgramLabel(QString::fromStdString(text), parent, QRect(left, top, width, height));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
-  label->setAutoFillBackground(true);
+  // A label its window draws leaves the window's drawing to show through.
+  label->setAutoFillBackground(!ProgramLabel::drawnByWindow());
   const double scale = logicalPixelsPerProgramPixel();
   label->setGeometry(QRectF(left * scale, top * scale, width * scale, height * scale).toRect());
   label->show();
@@ -113,9 +142,41 @@ void setLabelColour(int number, LabelColour which, RgbColor rgb) {
 
 // A font that was never loaded leaves the label in the default font.
 void setLabelFont(int labelNumber, int fontNumber) {
-  QLabel* label = labelFor(labelNumber);
+  ProgramLabel* label = labelFor(labelNumber);
   auto font = state().fonts.find(fontNumber);
-  if (label && font != state().fonts.end()) label->setFont(scaledForWindow(font->second));
+  if (!label || font == state().fonts.end()) return;
+  label->programFont = font->second;
+  label->setFont(scaledForWindow(font->second));
+}
+
+// Each label as a label of the scaled box and font draws itself at a factor of 1, into an image
+// of the window's screen pixels, which is then drawn one to one.
+void paintLabelsOf(QWidget& window, QPainter& painter) {
+  if (!ProgramLabel::drawnByWindow() || window.findChildren<ProgramLabel*>().isEmpty()) return;
+  const double screenPixelsPerLogical = window.devicePixelRatio();
+  QImage screenPixels((QSizeF(window.size()) * screenPixelsPerLogical).toSize(), QImage::Format_RGB32);
+  screenPixels.fill(window.palette().color(QPalette::Window));
+  const int scale = windowScale();
+  for (const auto& [number, label] : state().labels) {
+    if (!label || label->parentWidget() != &window) continue;
+    QLabel twin(label->text());
+    twin.setTextFormat(label->textFormat());
+    twin.setAlignment(label->alignment());
+    twin.setWordWrap(label->wordWrap());
+    twin.setAutoFillBackground(true);
+    twin.setPalette(label->palette());
+    if (label->programFont.pixelSize() > 0) {
+      QFont font = label->programFont;
+      font.setPixelSize(font.pixelSize() * scale);
+      twin.setFont(hintedAsAt96Dpi(font));
+    }
+    twin.resize(label->box().size() * scale);
+    twin.render(&screenPixels, label->box().topLeft() * scale);
+  }
+  painter.save();
+  painter.scale(1 / screenPixelsPerLogical, 1 / screenPixelsPerLogical);
+  painter.drawImage(QPoint(0, 0), screenPixels);
+  painter.restore();
 }
 
 // The last release step: the labels went with their windows just before, so only their numbers

@@ -136,6 +136,7 @@ class PlatformWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     paintSurface(number_, painter);
+    paintLabelsOf(*this, painter);
     if (!presentingFrame()) queueEvent(eventRepaint);
   }
   void dragEnterEvent(QDragEnterEvent* event) override { takeDragOver(*event); }
