@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in German and in Chinese on a real X server: it maps Qt's own translation of its
 # dialogs (qtbase_LANG.qm) and its own; Return brings up the open dialog titled in the language,
-# and a missing file the box of the same title. In the C locale neither translation is mapped.
+# and a missing file the box of the same title. In the C locale neither translation is mapped. The
+# window's title and its frame, help line and all, are the same in every language.
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 
@@ -31,6 +32,9 @@ while read -r locale title translations; do
   title=${title//_/ }
   start_program env LC_ALL="$locale" "$program"
   [ "$(mapped_translations)" = "$translations" ] || fail "$locale: mapped '$(mapped_translations)', not '$translations'"
+  read_client_position
+  screenshot "$work_dir/screen.png"
+  convert "$work_dir/screen.png" -crop "545x79+$client_x+$client_y" +repage "$work_dir/frame-$locale.png"
   press_key Return
   dialog=$(wait_for_title "$title")
   sleep 0.5
@@ -48,4 +52,8 @@ de_DE.UTF-8 Bild_öffnen qtbase_de.qm vantrel-toolbar_de.qm
 zh_CN.UTF-8 打开图片 qtbase_zh_CN.qm vantrel-toolbar_zh_CN.qm
 C.UTF-8 Open_picture
 ROWS
+for locale in de_DE.UTF-8 zh_CN.UTF-8; do
+  differing=$(differing_pixels "$work_dir/frame-$locale.png" "$work_dir/frame-C.UTF-8.png")
+  [ "$differing" = 0 ] || fail "the frame under $locale differs from the English one in $differing pixels"
+done
 echo PASS
