@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/codecs/sentences.h"
-
 #include "strip/toolbar.h"
 
 using platform::fillIn;
@@ -13,7 +12,7 @@ using platform::sentence;
 
 namespace {
 
-enum class Option { none, build, from, split, help, version };
+enum class Option { none, build, from, size, split, help, version };
 
 struct KnownOption {
   const char* name;
@@ -22,13 +21,13 @@ struct KnownOption {
 };
 
 constexpr KnownOption knownOptions[] = {
-    {"--build", Option::build, true}, {"--from", Option::from, true},        {"--split", Option::split, false},
-    {"--help", Option::help, false},  {"--version", Option::version, false},
+    {"--build", Option::build, true}, {"--from", Option::from, true},        {"--size", Option::size, true},
+    {"--split", Option::split, false}, {"--help", Option::help, false}, {"--version", Option::version, false},
 };
 
 struct ParsedArguments {
   std::vector<Option> options;  // in the order given
-  std::string output, from;
+  std::string output, from, size;
   std::vector<std::string> operands;
 };
 
@@ -55,19 +54,18 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
   const std::string argument = argv[at];
   const std::size_t equals = argument.find('=');
   const KnownOption* known = findOption(argument.substr(0, equals));
-  if (!known)
-    return fillIn(sentence("command line", "unknown option \"%1\""), {argument.substr(0, equals)});
+  if (!known) return fillIn(sentence("command line", "unknown option \"%1\""), {argument.substr(0, equals)});
   std::optional<std::string> value;
   if (equals != std::string::npos) value = argument.substr(equals + 1);
   if (known->takesValue && !value) {
-    if (at + 1 >= argc)
-      return fillIn(sentence("command line", "option \"%1\" needs a value"), {known->name});
+    if (at + 1 >= argc) return fillIn(sentence("command line", "option \"%1\" needs a value"), {known->name});
     value = argv[++at];
   }
   if (!known->takesValue && value)
     return fillIn(sentence("command line", "option \"%1\" takes no value"), {known->name});
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
+  if (known->option == Option::size) parsed.size = *value;
   parsed.options.push_back(known->option);
   return "";
 }
@@ -78,6 +76,19 @@ bool has(const ParsedArguments& parsed, Option option) {
   return false;
 }
 
+// The slot size --size asks for, 0 when it is not given; false for any other value.
+bool takeSize(const ParsedArguments& parsed, CommandLine& commandLine) {
+  if (!has(parsed, Option::size)) return true;
+  for (int size : {largeSlotSize, smallSlotSize})
+    if (parsed.size == std::to_string(size)) commandLine.slotSize = size;
+  return commandLine.slotSize != 0;
+}
+
+std::string wrongSizeError(const ParsedArguments& parsed) {
+  return fillIn(sentence("command line", "--size takes %1 or %2, not \"%3\""),
+                {std::to_string(largeSlotSize), std::to_string(smallSlotSize), parsed.size});
+}
+
 CommandLine buildMode(const ParsedArguments& parsed) {
   if (parsed.operands.empty()) return usageError(sentence("command line", "--build needs at least one picture"));
   const std::size_t given = parsed.operands.size();
@@ -86,6 +97,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
         fillIn(sentence("command line", "a skin has %1 slots, not %2"), {std::to_string(slotCount), std::to_string(given)}));
   if (parsed.output.empty()) return usageError(sentence("command line", "--build needs an output name"));
   CommandLine build = inMode(RunMode::build);
+  if (!takeSize(parsed, build)) return usageError(wrongSizeError(parsed));
   build.output = parsed.output;
   build.skin = parsed.from;
   build.pictures = parsed.operands;
@@ -95,6 +107,8 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError(sentence("command line", "--split takes a skin and a folder"));
   if (has(parsed, Option::from)) return usageError(sentence("command line", "--from goes with --build"));
+  if (has(parsed, Option::size))
+    return usageError(sentence("command line", "--split keeps the skin's own size: --size goes with --build or the window"));
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];
@@ -103,9 +117,9 @@ CommandLine splitMode(const ParsedArguments& parsed) {
 
 CommandLine windowMode(const ParsedArguments& parsed) {
   if (has(parsed, Option::from)) return usageError(sentence("command line", "--from goes with --build"));
-  if (parsed.operands.size() > 1) return usageError(sentence("command line", "the window opens one skin at most"));
   CommandLine window;
-  window.skin = parsed.operands.empty() ? "" : parsed.operands[0];
+  if (!takeSize(parsed, window)) return usageError(wrongSizeError(parsed));
+  window.pictures = parsed.operands;
   return window;
 }
 
@@ -141,30 +155,44 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 std::string usageText() {
   return sentence("command line",
-                  "Usage: vantrel-toolbar [SKIN]\n"
-                  "       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...\n"
+                  "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]\n"
+                  "       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...\n"
                   "       vantrel-toolbar --split SKIN FOLDER\n"
                   "       vantrel-toolbar --help | --version\n");
+}
+
+// The client's button order, on one line: "Slots: 1 Connect, 2 Disconnect, ..., 14 Help."
+std::string slotOrderLine() {
+  std::string titles;
+  for (int slot = 0; slot < slotCount; ++slot) titles += slotTitle(slot) + (slot == lastSlot ? "" : ", ");
+  return fillIn(sentence("command line", "Slots: %1.\n"), {titles});
 }
 
 std::string helpText() {
   return usageText() + "\n" +
          sentence("command line",
-                  "Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF\n"
-                  "pictures, icons and cursors.\n"
+                  "Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small\n"
+                  "ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.\n"
                   "\n"
-                  "With no option the editor window opens, with the strip black or holding SKIN's pixels.\n"
+                  "With no option the editor window opens, with the strip black or holding SKIN's pixels;\n"
+                  "PICTUREs fill slots 1, 2, ... as if dropped on slot 1.\n"
                   "\n"
                   "  --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in\n"
-                  "                   order, scaled to 32x32; \"-\" leaves a slot as it is. The file is\n"
-                  "                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in\n"
+                  "                   order, scaled to the slot size; \"-\" leaves a slot as it is. The file\n"
+                  "                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in\n"
                   "                   any letter case.\n"
-                  "  --from SKIN      with --build: start from SKIN's slots instead of a black strip\n"
-                  "  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png\n"
+                  "  --size 32|16     the slots' size: 32 (448x32, the default) or 16 (224x16). A SKIN\n"
+                  "                   the window opens keeps its own; --build without --size takes that\n"
+                  "                   of the --from skin\n"
+                  "  --from SKIN      with --build: start from SKIN's slots instead of a black strip, scaled\n"
+                  "                   exactly when SKIN is of the other size\n"
+                  "  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...\n"
+                  "                   slot-14-help.png, at the skin's size\n"
                   "  --help           print this help and exit\n"
                   "  --version        print the version and exit\n"
-                  "  --               end of the options: every later argument is a file\n"
-                  "\n"
+                  "  --               end of the options: every later argument is a file\n") +
+         "\n" + slotOrderLine() + "\n" +
+         sentence("command line",
                   "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n");
 }
 

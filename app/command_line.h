@@ -6,8 +6,8 @@
 #include <vector>
 
 enum class RunMode {
-  window,      // the editor; skin holds the skin to open, or ""
-  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot)
+  window,      // the editor; pictures holds the files to open (a skin, pictures for the slots)
+  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot), slotSize
   split,       // skin, folder
   help,
   version,
@@ -20,6 +20,7 @@ struct CommandLine {
   std::string output;
   std::string folder;
   std::vector<std::string> pictures;
+  int slotSize = 0;  // --size: 32 or 16; 0 when not given
   std::string error;
 };
 

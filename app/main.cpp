@@ -1,5 +1,6 @@
 // Vantrel ToolBar: builds toolbar skin strips for the eMule client from picture files. With no
-// mode option it opens the editor window, on the skin given if any; the other modes need no display.
+// mode option it opens the editor window, on the skin and pictures given if any; the other modes
+// need no display.
 #include <cstdio>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "app/scripted_modes.h"
 #include "platform/translations.h"
 #include "platform/windows.h"
+#include "strip/drop.h"
 #include "strip/skin.h"
+#include "strip/toolbar.h"
 
 int main(int argc, char** argv) {
   platform::loadTranslations();
@@ -19,7 +22,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantrel-toolbar: %s\n", whyNot.c_str());
     return 1;
   }
-  if (!commandLine.skin.empty()) openSkin(commandLine.skin);
+  if (commandLine.slotSize) createStrip(commandLine.slotSize);
+  // Any picture of a skin's size opens as a skin, whatever its name; the rest go into the slots.
+  if (!commandLine.pictures.empty()) importFilesIntoSlots(commandLine.pictures, 0, isSkinPicture);
   do {
     runFrame();
   } while (lastEvent != platform::eventClose);

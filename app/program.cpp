@@ -32,7 +32,7 @@ void registerPictureCodecs() {
 // The surface the strip's image belongs to, and the strip on it, black.
 void openStrip() {
   platform::openSurface(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, true, 0, 0);
-  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  createStrip(largeSlotSize);
 }
 
 // The surface with its images, and every picture loaded for them.
@@ -47,7 +47,6 @@ bool startProgram(std::string& whyNot) {
   lastEvent = 0;
   currentSlot = 0;
   keyLatch = 0;
-  slotHoldsPicture = {};
   if (!platform::startUp(whyNot)) return false;
   registerPictureCodecs();
   platform::openKeyboard();
@@ -57,6 +56,7 @@ bool startProgram(std::string& whyNot) {
     return false;
   }
   openStrip();
+  nameSlotsOnScreen();
   return true;
 }
 
@@ -64,9 +64,10 @@ void runFrame() {
   lastEvent = platform::pollWindowEvent();
   // A drop is taken with its event, before anything of the frame is drawn.
   if (lastEvent == platform::eventDrop) importDroppedFiles();
+  if (lastEvent == platform::eventClick || lastEvent == platform::eventDoubleClick) takeSlotClick();
   platform::clearSurface(black);
   platform::sampleKeyboard();
-  platform::showImage(toolbarStripImage, 0, stripTop);
+  platform::showImage(toolbarStripImage, 0, stripTop, shownSlotSize / slotSize);
   handleEditorFrame();
   if (editorKeyActs(scanCodeS)) exportStrip();
   platform::presentFrame();

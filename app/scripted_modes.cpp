@@ -24,11 +24,14 @@ void sayCouldNot(const std::string& sentence, const std::string& path, const std
 
 std::string couldNotLoad() { return platform::sentence("command line", "could not load \"%1\": %2"); }
 
-// Every picture is tried, so that one run names every file that does not load.
+// Every picture is tried, so that one run names every file that does not load. The strip takes
+// the size asked for, else that of the skin it starts from, else the large one.
 bool fillStrip(const CommandLine& build) {
   bool allLoaded = true;
   std::string whyNot;
-  if (!build.skin.empty() && !loadSkinIntoStrip(build.skin, whyNot)) {
+  createStrip(build.slotSize ? build.slotSize : largeSlotSize);
+  const int skinSize = build.slotSize ? build.slotSize : skinOwnSize;
+  if (!build.skin.empty() && !loadSkinIntoStrip(build.skin, whyNot, skinSize)) {
     sayCouldNot(couldNotLoad(), build.skin, whyNot);
     allLoaded = false;
   }

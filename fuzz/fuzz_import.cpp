@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::freePicture(workingPicture);
   if (header.ok() && !fuzzing::worthDecoding(header.width, header.height)) return 0;
   SampleTable samples;
-  samples.fill(platform::noColour);
   std::string whyNot;
   if (samplePictureFile(input.path(), samples, whyNot)) {
+    fuzzing::require(samples.size() == static_cast<std::size_t>(slotSize) * slotSize, "a slot not wholly sampled");
     for (RgbColor colour : samples) fuzzing::require(colour <= 0xFFFFFF, "a sample is no colour");
   } else {
     fuzzing::require(!whyNot.empty(), "a failed load without a reason");

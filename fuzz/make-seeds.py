@@ -71,6 +71,7 @@ def tga_seeds():
     grey = bytearray(tga(3, 2, 24))
     grey[2], grey[16] = 3, 8
     seeds["greyscale-refused.tga"] = bytes(grey)
+    seeds["header-only.tga"] = tga(3, 2, 24)[:18]
     return seeds
 
 
@@ -120,6 +121,8 @@ PALETTE = [(0, 255, 255), (255, 0, 0), (0, 255, 0), (0, 0, 255), (128, 192, 16),
 def bmp_seeds():
     rle8 = bytes([2, 1, 1, 3, 0, 0, 0, 3, 4, 5, 2, 0, 0, 2, 1, 0, 3, 1, 0, 1])
     rle4 = bytes([3, 0x12, 0, 0, 0, 4, 0x34, 0x50, 0, 0, 0, 1])
+    offset_at_palette = bytearray(bmp(5, 3, 8, palette=PALETTE))
+    offset_at_palette[10:14] = struct.pack("<I", 54)  # the headers counted, not the palette
     return {
         "24bit-bottom-up.bmp": bmp(3, 2, 24),
         "24bit-top-down.bmp": bmp(3, -2, 24),
@@ -136,6 +139,8 @@ def bmp_seeds():
         "24bit-cut-short.bmp": bmp(5, 3, 24)[:-20],
         "8bit-cut-short.bmp": bmp(5, 3, 8, palette=PALETTE)[:-6],
         "bm-but-text.bmp": b"BM is not a bitmap",
+        "8bit-offset-at-the-palette.bmp": offset_at_palette,
+        "headers-only.bmp": bmp(3, 2, 24, data=b""),
     }
 
 
@@ -202,6 +207,8 @@ def gif_seeds():
         "small-frame-local-table.gif": gif((7, 6), (2, 1, 3, 4), local=True),
         "transparent-index.gif": gif((3, 2), (0, 0, 3, 2), transparent=1),
         "cut-short.gif": gif((6, 6), (0, 0, 6, 6))[:-12],
+        "cut-inside-a-sub-block.gif": gif((5, 120), (0, 0, 5, 120))[:-150],
+        "frame-descriptor-then-end.gif": gif((3, 2), (0, 0, 3, 2))[:13 + 12 + 10],
     }
 
 
@@ -264,6 +271,8 @@ def png_seeds():
     seeds["type2-trns-gama-split-idat.png"] = png(5, 3, 2, 8, extra=((b"tRNS", b"\x00\x01\x00\x02\x00\x03"), (b"gAMA", struct.pack(">I", 45455))), split=7)
     seeds["type3-trns-text.png"] = png(5, 3, 3, 8, extra=((b"tRNS", b"\x00\x80"), (b"tEXt", b"Comment\x00seed")))
     seeds["type2-cut-short.png"] = png(7, 5, 2, 8)[:-30]
+    wide = png(300, 40, 2, 8)
+    seeds["type2-cut-inside-its-idat.png"] = wide[:len(wide) // 2]
     huge = png(5, 3, 2, 8)
     seeds["65535x65535-tiny-idat.png"] = huge[:16] + struct.pack(">II", 65535, 65535) + huge[24:29] + struct.pack(">I", zlib.crc32(b"IHDR" + struct.pack(">IIBBBBB", 65535, 65535, 8, 2, 0, 0, 0))) + huge[33:]
     return seeds

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
-#include <cmath>
 #include <deque>
 
 #include "platform/internal/screen_scale.h"
@@ -32,14 +31,6 @@ std::vector<std::string> localFilesOf(const QMimeData* data) {
   return paths;
 }
 
-// The one place a position on the window becomes a pixel of the frame: the pixel whose square holds
-// the point, so a point in the right half of a pixel is not rounded into the next one.
-QPoint framePointOf(const QPointF& windowPosition) {
-  const double scale = logicalPixelsPerProgramPixel();
-  return {static_cast<int>(std::floor(windowPosition.x() / scale)),
-          static_cast<int>(std::floor(windowPosition.y() / scale))};
-}
-
 }  // namespace
 
 void takeDragOver(QDragMoveEvent& event) {
@@ -54,8 +45,8 @@ bool takeDrop(QDropEvent& event) {
     return false;
   }
   event.acceptProposedAction();
-  const QPoint at = framePointOf(event.position());
-  state().drops.push_back({at.x(), at.y(), std::move(paths)});
+  const QPointF at = event.position();
+  state().drops.push_back({framePixelOf(at.x()), framePixelOf(at.y()), std::move(paths)});
   return true;
 }
 

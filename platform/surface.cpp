@@ -90,13 +90,15 @@ void createImage(int number, int width, int height) {
   state().images[number] = blackImage(width, height);
 }
 
-void showImage(int number, int x, int y) {
+// Without smoothing, a whole scale repeats each pixel exactly.
+void showImage(int number, int x, int y, int scale) {
   QImage* buffer = surfaceBuffer();
   QImage* image = surfaceImage(number);
   if (!buffer || !image) return;
   QPainter painter(buffer);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(x, y, *image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRect(x, y, image->width() * scale, image->height() * scale), *image);
 }
 
 bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height) {

@@ -24,8 +24,9 @@ void clearSurface(RgbColor rgb);
 // An off-screen image of the surface's format, all black. Replaces an image of that number.
 void createImage(int number, int width, int height);
 
-// Copies the whole image onto the surface opaquely at (x, y), clipped to the surface.
-void showImage(int number, int x, int y);
+// Copies the whole image onto the surface opaquely at (x, y), clipped to the surface, each pixel
+// as a block of scale x scale pixels.
+void showImage(int number, int x, int y, int scale);
 
 // Reads an image back at 8 bits per channel, rows top first, as red, green, blue bytes. 16-bit
 // pixels have their low bits zero (white reads 248, 252, 248). False when there is no such image.

@@ -12,7 +12,9 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -28,6 +30,7 @@
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
 #include "platform/internal/window_events.h"
+#include "platform/internal/window_pointer.h"
 #include "platform/internal/window_widgets.h"
 
 // The icon is compiled into the platform archive; naming it here links it with the windows. The
@@ -143,6 +146,17 @@ class PlatformWindow : public QWidget {
   void dragMoveEvent(QDragMoveEvent* event) override { takeDragOver(*event); }
   void dropEvent(QDropEvent* event) override {
     if (takeDrop(*event)) queueEvent(eventDrop);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (number_ == mainWindowNumber && takeMousePress(*event)) queueEvent(eventClick);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (number_ == mainWindowNumber && takeMousePress(*event)) queueEvent(eventDoubleClick);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || number_ != mainWindowNumber) return QWidget::event(event);
+    showPointerTip(*static_cast<QHelpEvent*>(event), *this);
+    return true;
   }
   void keyPressEvent(QKeyEvent* event) override { takeKey(event, KeyChange::pressed); }
   void keyReleaseEvent(QKeyEvent* event) override { takeKey(event, KeyChange::released); }

@@ -8,14 +8,16 @@
 
 namespace platform {
 
-// Event codes, each numbered as the system message it stands for. The program acts on a close and a
-// drop; a drop's files are taken from drops.h.
+// Event codes, each numbered as the system message it stands for. The program acts on a close, a
+// drop and the clicks; a drop's files are taken from drops.h, a click's point from pointer.h.
 constexpr int eventNone = 0;
 constexpr int eventMove = 3;
 constexpr int eventSize = 5;
 constexpr int eventActivate = 6;
 constexpr int eventRepaint = 15;
 constexpr int eventClose = 16;
+constexpr int eventClick = 513;        // the left button went down
+constexpr int eventDoubleClick = 515;  // ... the second time of a double click
 constexpr int eventDrop = 563;
 
 enum class WindowStyle {

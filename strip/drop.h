@@ -1,9 +1,18 @@
-// Files dropped on the window: pictures into the slots from the one they were dropped on, a skin
-// into the whole strip.
+// Files dropped on the window or named on the command line: pictures into the slots from a first
+// one, a skin into the whole strip.
 #pragma once
 
-// Takes the drop the frame's event announced. Pictures fill slots n, n+1, ... up to the last slot,
-// n being the slot under the drop (the current slot when dropped elsewhere), each imported as
-// Return imports it, and the cursor moves to n; a box says how many files were left over. A skin
-// among them is opened first, as a skin on the command line is.
+#include <string>
+#include <vector>
+
+// Picks the skin among the files: true for a file to open as a skin rather than put into a slot.
+using SkinTest = bool (*)(const std::string& path);
+
+// The first file that is a skin is opened, as a skin on the command line is. The others fill
+// slots first, first + 1, ... up to the last slot, each imported as Return imports it, and the
+// cursor moves to first; a box says how many files were left over.
+void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest isSkin);
+
+// Takes the drop the frame's event announced into the slots from the one under the drop (the
+// current slot when dropped elsewhere). A skin is a file with the skin's name and size.
 void importDroppedFiles();

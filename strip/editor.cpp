@@ -1,17 +1,16 @@
-// The slot cursor and the key latch. One latch serves all four editor keys: a key acts once per
-// press, and the latch clears only in a frame in which no key at all is down.
+// The slot cursor, the key latch and the mouse on the slots. One latch serves all four editor keys:
+// a key acts once per press, and the latch clears only in a frame in which no key at all is down.
 #include "strip/editor.h"
 
 #include "platform/codecs/sentences.h"
 #include "platform/drawing.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/windows.h"
 #include "strip/import.h"
-#include "strip/slot_names.h"
 
 std::int32_t currentSlot = 0;
 std::uint8_t keyLatch = 0;
-std::array<bool, slotCount> slotHoldsPicture = {};
 
 namespace {
 
@@ -22,7 +21,7 @@ void drawOverlay() {
   platform::beginSurfaceDrawing();
   platform::drawText(0, 0, helpLine);
   platform::setOutlined();
-  platform::drawBox(slotSize * currentSlot, stripTop, slotSize, slotSize, cursorGreen);
+  platform::drawBox(shownSlotSize * currentSlot, stripTop, shownSlotSize, shownSlotSize, cursorGreen);
   platform::endDrawing();
 }
 
@@ -43,6 +42,25 @@ bool editorKeyActs(ScanCode key) {
   if (!platform::isKeyDown(key) || keyLatch) return false;
   keyLatch = 1;
   return true;
+}
+
+int slotShownAt(int x, int y) {
+  const bool onStrip = x >= 0 && x < shownStripWidth && y >= stripTop && y < stripTop + shownSlotSize;
+  return onStrip ? x / shownSlotSize : -1;
+}
+
+void nameSlotsOnScreen() {
+  for (int slot = 0; slot < slotCount; ++slot)
+    platform::addPointerTip(shownSlotSize * slot, stripTop, shownSlotSize, shownSlotSize, slotTitle(slot));
+}
+
+void takeSlotClick() {
+  platform::Click click;
+  if (!platform::takeClick(click)) return;
+  const int slot = slotShownAt(click.x, click.y);
+  if (slot < 0) return;
+  currentSlot = slot;
+  if (click.doubled) importPictureIntoSlot();
 }
 
 void handleEditorFrame() {

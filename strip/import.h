@@ -9,16 +9,16 @@
 // The open dialog's title, and that of every box about a picture opened or dropped.
 std::string openPictureTitle();
 
-// Overwrites the 32 x 32 square at column left of an off-screen image with the samples.
+// Overwrites the slot-sized square at column left of an off-screen image with the samples.
 void plotSquare(int imageNumber, int left, const SampleTable& samples);
 
-// The picture file, scaled to 32 x 32, into the slot. A file that does not load leaves the slot
+// The picture file, scaled to the slot size, into the slot. A file that does not load leaves the slot
 // as it was: false with the reason.
 bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot);
 
 // As above, but the reason is shown in the "Open picture" box, as for a file chosen with Return.
 bool importPictureFileIntoSlot(const std::string& path, int slot);
 
-// Asks for a picture in the open dialog and puts it, scaled to 32 x 32, into slot currentSlot.
+// Asks for a picture in the open dialog and puts it, scaled to the slot size, into slot currentSlot.
 // A cancelled dialog or a file that does not load leaves the slot as it was; the latter says why.
 void importPictureIntoSlot();

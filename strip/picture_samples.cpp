@@ -15,16 +15,19 @@ namespace {
 
 }  // namespace
 
-void sampleSquares(SampleTable* tables, int count) {
-  for (int n = 0; n < count; ++n)
-    for (int y = 0; y < slotSize; ++y)
-      for (int x = 0; x < slotSize; ++x) tables[n][y * slotSize + x] = platform::samplePixel(slotSize * n + x, y);
+void sampleSquares(SampleTable* tables, int count, int side) {
+  for (int n = 0; n < count; ++n) {
+    tables[n].resize(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) tables[n][y * side + x] = platform::samplePixel(side * n + x, y);
+  }
 }
 
-bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot) {
+bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, int side,
+                          std::string& whyNot) {
   if (status.ok()) {
     platform::beginPictureDrawing(workingPicture);
-    sampleSquares(tables, count);
+    sampleSquares(tables, count, side);
     platform::endDrawing();
   }
   platform::freePicture(workingPicture);
@@ -38,5 +41,5 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
 bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
   if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
-  return sampleWorkingPicture(status, &samples, 1, whyNot);
+  return sampleWorkingPicture(status, &samples, 1, slotSize, whyNot);
 }

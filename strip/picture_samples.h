@@ -2,22 +2,24 @@
 // sampled. Shared by the import, the skins and the command line; it needs no window.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/codecs/picture_store.h"
 #include "strip/toolbar.h"
 
-// One slot's worth of colours, row by row.
-using SampleTable = std::array<RgbColor, slotSize * slotSize>;
+// One slot's worth of colours, row by row: side x side of them once sampled.
+using SampleTable = std::vector<RgbColor>;
 
-// Loads the file as the working picture, scales it to 32 x 32 and samples it into the table. On
+// Loads the file as the working picture, scales it to the slot size and samples it into the table. On
 // failure returns false with one sentence for the user in whyNot, and the table is not touched.
 bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot);
 
-// Samples the working picture, loaded and sized as status says, 32 x 32 pixels at a time from the
-// left into count tables, then frees it. False, with the reason, when status is a failure.
-bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, std::string& whyNot);
+// Samples the working picture, loaded and sized as status says, one side x side square at a time
+// from the left into count tables, then frees it. False, with the reason, when status is a failure.
+bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, int count, int side,
+                          std::string& whyNot);
 
-// Samples count squares side by side from the left edge of the open drawing pass's target.
-void sampleSquares(SampleTable* tables, int count);
+// Samples count side x side squares side by side from the left edge of the open drawing pass's
+// target.
+void sampleSquares(SampleTable* tables, int count, int side);

@@ -3,7 +3,7 @@
 #include "strip/skin.h"
 
 #include <array>
-#include <cstdio>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -23,14 +23,12 @@ using SkinSamples = std::array<SampleTable, slotCount>;
 
 std::string openedSkin;  // absolute, as opened
 
-std::string wrongSizeReason(const platform::PictureStatus& status) {
-  return platform::fillIn(platform::sentence("skin", "A skin is %1 x %2 pixels; this picture is %3 x %4."),
-                          {std::to_string(stripWidth), std::to_string(stripHeight), std::to_string(status.width),
-                           std::to_string(status.height)});
-}
+std::string skinSizeText(int size) { return std::to_string(slotCount * size) + " x " + std::to_string(size); }
 
-bool isSkinSize(const platform::PictureStatus& status) {
-  return status.width == stripWidth && status.height == stripHeight;
+std::string wrongSizeReason(const platform::PictureStatus& status) {
+  return platform::fillIn(platform::sentence("skin", "A skin is %1 or %2 pixels; this picture is %3 x %4."),
+                          {skinSizeText(largeSlotSize), skinSizeText(smallSlotSize), std::to_string(status.width),
+                           std::to_string(status.height)});
 }
 
 // The folder, made when its parent exists; an error when it cannot be had. Trailing separators, as
@@ -45,26 +43,37 @@ platform::SaveError ensureFolder(std::filesystem::path folder) {
   return error == std::errc::permission_denied ? platform::SaveError::accessDenied : platform::SaveError::writeFailed;
 }
 
+// "slot-04-kad.png": numbered, so that a shell's sorted slot-*.png is the slot order, and named
+// for the client's button.
 std::string slotFileName(int slot) {
-  char name[16];
-  std::snprintf(name, sizeof name, "slot-%02d.png", slot + 1);
-  return name;
+  std::string name = (slot < 9 ? "slot-0" : "slot-") + std::to_string(slot + 1) + "-";
+  for (const char* c = buttonNames[slot]; *c; ++c) name += *c == ' ' ? '-' : static_cast<char>(std::tolower(*c));
+  return name + ".png";
 }
 
 }  // namespace
 
-bool loadSkinIntoStrip(const std::string& path, std::string& whyNot) {
+int skinSlotSize(int width, int height) {
+  for (int size : {largeSlotSize, smallSlotSize})
+    if (width == slotCount * size && height == size) return size;
+  return 0;
+}
+
+bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok() && !isSkinSize(status)) {
+  const int ownSize = skinSlotSize(status.width, status.height);
+  if (status.ok() && !ownSize) {
     platform::freePicture(workingPicture);
     whyNot = wrongSizeReason(status);
     return false;
   }
+  if (size == skinOwnSize) size = ownSize;
   // At its own size the scale copies every pixel exactly, and reports a damaged file as the
-  // import does.
-  if (status.ok()) status = platform::resizePicture(workingPicture, stripWidth, stripHeight);
+  // import does; to the other size each pixel is exactly a 2 x 2 block's mean, or doubled.
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotCount * size, size);
   SkinSamples slots;
-  if (!sampleWorkingPicture(status, slots.data(), slotCount, whyNot)) return false;
+  if (!sampleWorkingPicture(status, slots.data(), slotCount, size, whyNot)) return false;
+  if (size != slotSize) createStrip(size);
   for (int slot = 0; slot < slotCount; ++slot) plotSquare(toolbarStripImage, slotSize * slot, slots[slot]);
   slotHoldsPicture.fill(true);
   return true;
@@ -90,18 +99,19 @@ std::string openedSkinName() {
   return openedSkin.substr(0, openedSkin.size() - suffix.size());
 }
 
-bool isSkinFile(const std::string& path) {
-  if (!hasSkinSuffix(path)) return false;
-  const bool skinSized = isSkinSize(platform::loadPicture(workingPicture, path));
+bool isSkinPicture(const std::string& path) {
+  const platform::PictureStatus status = platform::loadPicture(workingPicture, path);
   platform::freePicture(workingPicture);
-  return skinSized;
+  return skinSlotSize(status.width, status.height) != 0;
 }
+
+bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinPicture(path); }
 
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
   if (platform::SaveError error = ensureFolder(folder); error != platform::SaveError::none) return {error, folder};
   SkinSamples slots;
   platform::beginImageDrawing(toolbarStripImage);
-  sampleSquares(slots.data(), slotCount);
+  sampleSquares(slots.data(), slotCount, slotSize);
   platform::endDrawing();
   platform::createImage(slotPictureImage, slotSize, slotSize);
   for (int slot = 0; slot < slotCount; ++slot) {

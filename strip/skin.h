@@ -1,16 +1,26 @@
-// Existing skins: a 448 x 32 skin file opened into the strip (its pixels copied one to one), the
-// skin the save dialog then offers to write back, and the strip's slots written as pictures.
+// Existing skins: a 448 x 32 or 224 x 16 skin file opened into the strip (its pixels copied one to
+// one, or scaled exactly to the other size), the skin the save dialog then offers to write back,
+// and the strip's slots written as pictures.
 #pragma once
 
 #include <string>
 
 #include "platform/codecs/png_writer.h"
 
-// The skin's pixels into the whole strip, not scaled. A file that does not load, or is not
-// 448 x 32, leaves the strip as it was: false with the reason.
-bool loadSkinIntoStrip(const std::string& path, std::string& whyNot);
+// The slot size of a skin that large: largeSlotSize for 448 x 32, smallSlotSize for 224 x 16,
+// else 0.
+int skinSlotSize(int width, int height);
 
-// As above for the user: on success the save dialog offers the skin's own folder and name from
+// Asked of loadSkinIntoStrip: slots of the skin's own size.
+constexpr int skinOwnSize = 0;
+
+// The skin's pixels into the whole strip, which is made anew with slots of that size when its own
+// differ. At the skin's own size the pixels are copied one to one; to the other size each pixel is
+// the mean of a 2 x 2 block, or each is doubled. A file that does not load, or is neither 448 x 32
+// nor 224 x 16, leaves the strip as it was: false with the reason.
+bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size = skinOwnSize);
+
+// As above at the skin's own size, for the user: on success the save dialog offers the skin's own folder and name from
 // then on; on failure the "Open skin" box says why.
 bool openSkin(const std::string& path);
 
@@ -18,7 +28,11 @@ bool openSkin(const std::string& path);
 // the save adds back, or "" while no skin was opened.
 std::string openedSkinName();
 
-// True for a file named NAME.emuletoolbar.kad02.png whose picture is 448 x 32.
+// True for a picture of 448 x 32 or 224 x 16, whatever its name (a damaged one too, so that opening
+// it says why).
+bool isSkinPicture(const std::string& path);
+
+// True for a file named NAME.emuletoolbar.kad02.png whose picture is 448 x 32 or 224 x 16.
 bool isSkinFile(const std::string& path);
 
 // Where writing the slots stopped, if it did.
@@ -27,6 +41,7 @@ struct SlotSaving {
   std::string path;  // the file that could not be written
 };
 
-// Writes slot n as FOLDER/slot-NN.png (NN = n + 1, two digits), a 32 x 32 truecolour PNG, for
+// Writes slot n as FOLDER/slot-NN-BUTTON.png (NN = n + 1, two digits; BUTTON its button's name in
+// lower case, a hyphen for each space: slot-04-kad.png), a truecolour PNG of the slot's size, for
 // every slot in order; makes the folder when only its last part is missing.
 SlotSaving saveSlotsAsPictures(const std::string& folder);

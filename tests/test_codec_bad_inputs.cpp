@@ -171,8 +171,6 @@ std::vector<Case> pngCases() {
       {"PNG with a CRC error in IHDR", withByte(rgbPng(3, 2, rows), 8 + 24, 0),
        refused(PictureError::badHeader, "The picture's header is damaged.")},
       {"PNG with a CRC error in PLTE", paletteWithBadCrc(), refused(PictureError::badHeader)},
-      {"PNG that ends after its IHDR", pngFromChunks({pngHeaderChunk(3, 2, false)}),
-       refused(PictureError::noPixelData, "The picture's header is whole, but no pixel data follows it.")},
       {"PNG with a CRC error in IDAT",
        pngFromChunks({pngHeaderChunk(3, 2, false), testing_support::withBadCrc(pngChunk("IDAT", rows)), pngChunk("IEND", {})}),
        refused(PictureError::badChecksum, "The picture's data is damaged: a checksum does not match.")},
@@ -254,6 +252,21 @@ std::vector<Case> jpegCases() {
 // Palette entry 0 is not black, so that pixels left at index 0 would show.
 const std::vector<std::uint32_t> palette = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0xFFFFFF};
 
+// 252 colours, none black.
+std::vector<std::uint32_t> bigPalette() {
+  std::vector<std::uint32_t> colours;
+  for (std::uint32_t i = 0; i < 252; ++i) colours.push_back((i * 0x9E3779B1u & 0xFFFFFF) | 0x404040);
+  return colours;
+}
+
+// A writer that counted the headers alone: the offset is 54, where the palette starts.
+Bytes pixelOffsetAtThePalette() {
+  Bytes file = testing_support::bitmap(
+      {.bits = 8, .palette = bigPalette(), .data = testing_support::packedRows(3, 2, 8, {1, 2, 3, 4, 5, 6})});
+  testing_support::putLittleEndian(file, 10, 54, 4);
+  return file;
+}
+
 std::vector<Case> bmpCases() {
   using testing_support::bitmap;
   const Bytes whole = bitmap({.data = testing_support::packedRows(3, 2, 24, testing_support::asBlueGreenRed(picture3x2))});
@@ -275,7 +288,43 @@ std::vector<Case> bmpCases() {
        loadedAs(3, 2, {0, 0, 0, 0x10C080, 0x10C080, 0x10C080})},
       {"BM and no bitmap", bmThenTga,
        refused(PictureError::badBitmap, "The file starts like a BMP picture but is not a bitmap the program can read.")},
+      {"BMP whose pixel offset points at the start of its palette of 252", pixelOffsetAtThePalette(),
+       loadedAs(3, 2, {bigPalette()[1], bigPalette()[2], bigPalette()[3], bigPalette()[4], bigPalette()[5], bigPalette()[6]})},
   };
+}
+
+// A GIF's logical screen of 3 x 2, without a colour table.
+Bytes gif3x2Screen() { return {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0, 0, 0}; }
+
+// The files that hold a whole header and then no pixel data, in every format: refused alike.
+std::vector<Case> headerOnlyCases() {
+  const std::string sentence = "The picture's header is whole, but no pixel data follows it.";
+  const auto noPixelData = [&] { return refused(PictureError::noPixelData, sentence); };
+  const Bytes idat = pngChunk("IDAT", {1, 2, 3});
+  const Bytes idatLengthAndType(idat.begin(), idat.begin() + 8);
+  const Bytes jpeg = jpeg8x8();
+  const Bytes gifFrame = followedBy(gif3x2Screen(), {0x2C, 0, 0, 0, 0, 3, 0, 2, 0, 0});
+  using testing_support::bitmap;
+  return {
+      {"PNG that ends after its IHDR", pngFromChunks({pngHeaderChunk(3, 2, false)}), noPixelData()},
+      {"PNG that ends after its IDAT's length and type", followedBy(pngFromChunks({pngHeaderChunk(3, 2, false)}), idatLengthAndType),
+       noPixelData()},
+      {"JPEG that ends after its scan header", Bytes(jpeg.begin(), jpeg.begin() + testing_support::scanDataAt(jpeg)), noPixelData()},
+      {"GIF whose trailer comes before any frame", followedBy(gif3x2Screen(), {0x3B}), noPixelData()},
+      {"GIF that ends after its frame's descriptor", gifFrame, noPixelData()},
+      {"GIF that ends after its frame's code size", followedBy(gifFrame, {2}), noPixelData()},
+      {"TGA of its header alone", tgaHeader(3, 2, false), noPixelData()},
+      {"run-length TGA of its header and ID field alone", followedBy(withByte(tgaHeader(3, 2, true), 0, 2), {7, 7}), noPixelData()},
+      {"BMP of its headers alone", bitmap({}), noPixelData()},
+      {"BMP of its headers and palette alone", bitmap({.bits = 8, .palette = palette}), noPixelData()},
+  };
+}
+
+// A netpbm header of 3 x 2 and its pixels.
+Bytes netpbm(char kind) {
+  Bytes file = {'P', static_cast<std::uint8_t>(kind), '\n', '3', ' ', '2', '\n', '2', '5', '5', '\n'};
+  file.resize(11 + 18, 0x80);
+  return file;
 }
 
 std::vector<Case> otherCases() {
@@ -287,9 +336,13 @@ std::vector<Case> otherCases() {
   return {
       {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
       {"GIF with an unknown record before any frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},
-      {"GIF whose trailer comes before any frame", Bytes{'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0, 0, 0, 0x3B},
-       refused(PictureError::noPixelData)},
       {"an empty file", {}, refused(PictureError::notAPicture, notAPicture)},
+      {"netpbm P6, whose third byte reads as TGA type 10", netpbm('6'), refused(PictureError::notAPicture, notAPicture)},
+      {"netpbm P5", netpbm('5'), refused(PictureError::notAPicture, notAPicture)},
+      {"netpbm P4", netpbm('4'), refused(PictureError::notAPicture, notAPicture)},
+      {"TGA of colour-map type 2", withByte(encodeTga(3, 2, picture3x2), 1, 2), refused(PictureError::notAPicture, notAPicture)},
+      {"GIF whose frame is 0 pixels wide", followedBy(gif3x2Screen(), {0x2C, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 1, 0x2C, 0, 0x3B}),
+       refused(PictureError::emptyPicture, "The picture has no pixels.")},
       {"text", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'}, refused(PictureError::notAPicture)},
   };
 }
@@ -369,6 +422,10 @@ TEST_F(BadInputs, JpegFiles) {
 
 TEST_F(BadInputs, BmpFiles) {
   for (const Case& testCase : bmpCases()) check(testCase);
+}
+
+TEST_F(BadInputs, FilesWithAWholeHeaderAndNoPixelData) {
+  for (const Case& testCase : headerOnlyCases()) check(testCase);
 }
 
 TEST_F(BadInputs, FilesThatAreNoPictureOfOurs) {

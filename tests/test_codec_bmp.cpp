@@ -110,7 +110,7 @@ TEST(BmpReader, ReadsEveryHeaderDepthAndCoding) {
 }
 
 // Every cut of each file loads with the pixels it still holds, black elsewhere, or is refused; a
-// cut inside the pixels keeps the rows before it exactly.
+// cut inside the pixels keeps the rows before it exactly, one where they start holds none.
 TEST(BmpReader, EveryCutKeepsWhatWasDeliveredAndTheRestIsBlack) {
   const Bytes files[] = {
       bitmap({.data = rgb24}),
@@ -123,12 +123,15 @@ TEST(BmpReader, EveryCutKeepsWhatWasDeliveredAndTheRestIsBlack) {
     Decoded complete;
     decodeBytes(bmpReader, whole, complete);
     const Pixels expected = pixelsOf(complete.sink);
-    const std::size_t dataStart = whole.size() - (whole[30] == 0 ? 12 : whole[30] == 1 ? runs8.size() : runs4.size());
+    const std::size_t dataStart = whole[10] | whole[11] << 8;  // the pixel offset
     for (std::size_t length = 0; length < whole.size(); ++length) {
       SCOPED_TRACE(length);
       Decoded out;
       decodeBytes(bmpReader, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), out);
-      if (length >= dataStart) {
+      if (length == dataStart) {
+        EXPECT_EQ(out.header.error, PictureError::noPixelData);
+      }
+      if (length > dataStart) {
         ASSERT_TRUE(out.header.ok() && out.status.ok()) << "a cut in the pixels loads";
       }
       if (!out.header.ok() || !out.status.ok()) continue;
@@ -151,8 +154,47 @@ Bytes withInfoByte(Bytes bytes, std::size_t offset, std::uint32_t value, int siz
   return bytes;
 }
 
+Bytes withPixelOffset(Bytes bytes, std::uint32_t offset) {
+  putLittleEndian(bytes, 10, offset, 4);
+  return bytes;
+}
+
+// The pixels are where the file header's offset says, but an offset into the headers, or at the
+// start of the palette, means "after the palette"; one inside the palette cuts the palette short.
+TEST(BmpReader, ThePixelOffsetPlacesThePixels) {
+  const Bytes pixels = packedRows(3, 2, 8, indexes3x2);
+  const Bytes whole = bitmap({.bits = 8, .palette = palette7, .data = pixels});
+  constexpr std::uint32_t paletteAt = 14 + 40;
+  const std::uint32_t afterPalette = paletteAt + 7 * 4;
+  Bytes withGap = Bytes(whole.begin(), whole.begin() + afterPalette);
+  withGap.insert(withGap.end(), 6, 0x03);  // indexes of red, were they read as pixels
+  withGap.insert(withGap.end(), pixels.begin(), pixels.end());
+  const Bytes fiveOfSeven = withInfoByte(bitmap({.bits = 8, .palette = {palette7.begin(), palette7.begin() + 5}, .data = pixels}), 32, 7, 4);
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    Pixels pixels;
+  };
+  const Case cases[] = {
+      {"right after the palette", whole, picture3x2},
+      {"at the start of the palette", withPixelOffset(whole, paletteAt), picture3x2},
+      {"inside the info header", withPixelOffset(whole, 20), picture3x2},
+      {"zero", withPixelOffset(whole, 0), picture3x2},
+      {"past a gap after the palette", withPixelOffset(withGap, afterPalette + 6), picture3x2},
+      {"after 5 entries of a palette of 7", fiveOfSeven, {0x0000FF, 0x00FF00, 0xFF0000, 0x10C080, 0, 0}},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Decoded out;
+    decodeBytes(bmpReader, testCase.bytes, out);
+    ASSERT_TRUE(out.header.ok() && out.status.ok());
+    EXPECT_EQ(pixelsOf(out.sink), testCase.pixels);
+  }
+}
+
 TEST(BmpReader, RefusesWithTheReason) {
   const Bytes good = bitmap({.data = rgb24});
+  const Bytes withPalette = bitmap({.bits = 8, .palette = palette7, .data = packedRows(3, 2, 8, indexes3x2)});
   struct Case {
     const char* name;
     Bytes bytes;
@@ -181,6 +223,11 @@ TEST(BmpReader, RefusesWithTheReason) {
       {"an OS/2 header of 0 x 2", bitmap({.infoSize = 12, .width = 0}), PictureError::emptyPicture},
       {"a side of 70000", bitmap({.width = 70000, .height = 1}), PictureError::tooLarge,
        "The picture is too large: 70000 x 1 pixels."},
+      {"the headers alone", bitmap({}), PictureError::noPixelData,
+       "The picture's header is whole, but no pixel data follows it."},
+      {"the headers and the palette alone", Bytes(withPalette.begin(), withPalette.end() - 8), PictureError::noPixelData},
+      {"a palette cut short", Bytes(withPalette.begin(), withPalette.begin() + 14 + 40 + 10), PictureError::noPixelData},
+      {"a pixel offset past the end", withPixelOffset(good, 1000), PictureError::noPixelData},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);

@@ -85,6 +85,8 @@ Bytes gifFile(const Frame& frame) {
 }
 
 constexpr std::size_t firstRecordAt = 13 + 4 * 3;  // past the screen descriptor and the table of 4
+// Past the frame's descriptor (no colour table of its own), then past the code size.
+constexpr std::size_t pixelDataAt = firstRecordAt + 1 + 9, firstBlockAt = pixelDataAt + 1;
 
 // The screen's pixel: the frame's colour where it covers it, else black.
 std::uint32_t expectedAt(const Frame& frame, int x, int y) {
@@ -119,7 +121,8 @@ TEST(GifReader, ReadsTheFirstFrameOnItsScreen) {
   }
 }
 
-// Every cut either is refused (no frame yet) or loads the whole rows decoded, the rest black.
+// Every cut either is refused (no frame yet, or no pixel data) or loads the whole rows decoded,
+// the rest black.
 TEST(GifReader, EveryCutKeepsTheRowsDelivered) {
   for (const Frame& frame : {Frame{.width = 3, .height = 2}, Frame{.screenWidth = 4, .screenHeight = 9, .width = 4, .height = 9, .interlaced = true}}) {
     const Bytes whole = gifFile(frame);
@@ -128,9 +131,9 @@ TEST(GifReader, EveryCutKeepsTheRowsDelivered) {
       Decoded out;
       decodeBytes(gifReader, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), out);
       if (!out.header.ok()) {
-        const bool endsWhereARecordStarts = length == firstRecordAt;
+        const bool holdsNoPixelData = length == firstRecordAt || length == pixelDataAt || length == firstBlockAt;
         EXPECT_EQ(out.header.error,
-                  endsWhereARecordStarts ? platform::PictureError::noPixelData : platform::PictureError::badHeader);
+                  holdsNoPixelData ? platform::PictureError::noPixelData : platform::PictureError::badHeader);
         continue;
       }
       ASSERT_TRUE(out.status.ok());
@@ -141,6 +144,48 @@ TEST(GifReader, EveryCutKeepsTheRowsDelivered) {
       }
     }
   }
+}
+
+// The frame's data as lzwData lays it out: the code size, then sub-blocks of up to 255 bytes.
+// Each pixel is a clear code and its index, 6 bits: pixel i is held once ceil(6 (i + 1) / 8) bytes
+// of the sub-blocks' contents are.
+int rowsHeld(const Frame& frame, std::size_t length) {
+  const std::size_t dataLength = length - std::min(length, firstBlockAt);
+  const std::size_t blocks = dataLength / 256, inLastBlock = dataLength % 256;
+  const std::size_t contents = blocks * 255 + (inLastBlock == 0 ? 0 : inLastBlock - 1);
+  const std::size_t pixels = std::min<std::size_t>(contents * 8 / 6, static_cast<std::size_t>(frame.width) * frame.height);
+  return static_cast<int>(pixels / static_cast<std::size_t>(frame.width));
+}
+
+// A file cut anywhere in its pixel data delivers every row its data holds: those of a sub-block it
+// ends in too, and the last row when only the zero length after the data is missing.
+TEST(GifReader, ACutInThePixelDataDeliversEveryRowTheDataHolds) {
+  const Frame frame{.screenWidth = 5, .screenHeight = 250, .width = 5, .height = 250};
+  const Bytes whole = gifFile(frame);
+  ASSERT_GT(whole.size(), firstBlockAt + 3 * 256);  // several sub-blocks
+  for (std::size_t length = firstBlockAt + 1; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    Decoded out;
+    decodeBytes(gifReader, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)), out);
+    ASSERT_TRUE(out.header.ok() && out.status.ok());
+    const int held = rowsHeld(frame, length);
+    ASSERT_EQ(out.sink.rowsDelivered, held);
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x)
+        ASSERT_EQ(out.sink.pixel(x, y), y < held ? expectedAt(frame, x, y) : 0) << x << ", " << y;
+  }
+}
+
+TEST(GifReader, RefusesAFrameOfNoPixelsAsOne) {
+  for (const Frame& frame : {Frame{.width = 0}, Frame{.height = 0}, Frame{.screenWidth = 0, .width = 0}}) {
+    Decoded out;
+    decodeBytes(gifReader, gifFile(frame), out);
+    EXPECT_EQ(out.header.error, platform::PictureError::emptyPicture) << frame.screenWidth << " " << frame.width << " x " << frame.height;
+  }
+  Decoded onAnEmptyScreen;
+  decodeBytes(gifReader, gifFile({.screenWidth = 0, .screenHeight = 0}), onAnEmptyScreen);
+  ASSERT_TRUE(onAnEmptyScreen.header.ok() && onAnEmptyScreen.status.ok()) << "the screen grows to hold the frame";
+  EXPECT_EQ(onAnEmptyScreen.sink.pixel(2, 1), colours[indexAt(2, 1)]);
 }
 
 }  // namespace

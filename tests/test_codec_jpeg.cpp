@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "platform/codecs/area_scaler.h"
 #include "support/codec_testing.h"
 
 namespace {
@@ -27,6 +28,7 @@ using testing_support::encodeJpeg;
 using testing_support::encodeJpegRows;
 using testing_support::followedBy;
 using testing_support::JpegLayout;
+using testing_support::OpenedFile;
 using testing_support::scanData;
 using testing_support::scanDataAt;
 using testing_support::sequentialScan;
@@ -186,6 +188,51 @@ TEST(JpegReader, DecodesAtTheSmallestScaleThatKeepsEightPixelsPerTargetPixel) {
     EXPECT_EQ(out.sink.height, c.decodedHeight);
     EXPECT_EQ(out.sink.rowsDelivered, c.decodedHeight);
     EXPECT_EQ(out.sink.pixel(c.decodedWidth - 1, c.decodedHeight - 1), 90 * 0x010101u);
+  }
+}
+
+// A picture decoded at a reduced scale through the scaler, and its full decode through the scaler.
+struct ScaledTwice {
+  platform::StoredPicture reduced, full;
+};
+
+ScaledTwice scaleReducedAndFull(const Bytes& file) {
+  OpenedFile opened(file);
+  EXPECT_EQ(opened.error, PictureError::none);
+  platform::AreaScaler reduced(32, 32), full(32, 32);
+  EXPECT_TRUE(jpegReader.decode(opened.picture, {32, 32}, reduced).ok());
+  CollectingSink whole;
+  EXPECT_TRUE(jpegReader.decode(opened.picture, {}, whole).ok());
+  EXPECT_TRUE(full.begin(whole.width, whole.height));
+  for (int y = 0; y < whole.height; ++y) full.putRow(y, &whole.rgb[static_cast<std::size_t>(y) * whole.width * 3]);
+  return {reduced.result(), full.result()};
+}
+
+// Each size is a pixel past a multiple of the scale it decodes at, so that the last decoded row and
+// column stand for one row and column of the picture: bright ones, on a dark gradient. Weighted as
+// whole decoded pixels they brightened the slot's edge by up to 24, 36 and 43 levels.
+TEST(JpegReader, AReducedDecodeWeightsItsLastRowAndColumnByTheirShare) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{511, 513}, {1021, 1025}, {2041, 2049}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const JpegLayout layout{.width = c.width, .height = c.height};
+    const Bytes file = encodeJpeg(layout, [&](int x, int y, JSAMPLE* rgb) {
+      const bool edge = x == c.width - 1 || y == c.height - 1;
+      rgb[0] = static_cast<JSAMPLE>(edge ? 250 : 30 + 60 * x / c.width);
+      rgb[1] = static_cast<JSAMPLE>(edge ? 250 : 30 + 60 * y / c.height);
+      rgb[2] = static_cast<JSAMPLE>(edge ? 250 : 40);
+    });
+    Decoded reducedRows;
+    decodeBytes(jpegReader, file, reducedRows, {32, 32});
+    ASSERT_EQ(reducedRows.sink.width, 256);
+    ASSERT_EQ(reducedRows.sink.height, 257);
+    const ScaledTwice scaled = scaleReducedAndFull(file);
+    ASSERT_EQ(scaled.reduced.rgb.size(), scaled.full.rgb.size());
+    for (std::size_t i = 0; i < scaled.full.rgb.size(); ++i)
+      ASSERT_LE(std::abs(scaled.reduced.rgb[i] - scaled.full.rgb[i]), 2) << "pixel " << i / 3 % 32 << ", " << i / 3 / 32;
   }
 }
 

@@ -5,9 +5,12 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
+#include "platform/codecs/file_reader.h"
 #include "support/codec_testing.h"
 
 namespace {
@@ -379,6 +382,69 @@ TEST(PngReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
     }
     EXPECT_EQ(lastColoured, 35);
   }
+}
+
+// Noise, never black, so that the compressed data is about as long as the pixels.
+std::vector<std::vector<int>> noisySamples(int width, int height) {
+  std::vector<std::vector<int>> samples(static_cast<std::size_t>(height));
+  std::uint32_t seed = 11;
+  for (auto& row : samples)
+    for (int i = 0; i < width * 3; ++i) {
+      seed = seed * 1103515245 + 12345;
+      row.push_back(static_cast<int>(20 + (seed >> 16) % 230));
+    }
+  return samples;
+}
+
+// The whole rows (filter byte and pixels) that the IDAT data before `length` inflates to.
+int rowsHeld(const Bytes& file, std::size_t length, std::size_t rowBytes) {
+  Bytes data;
+  for (std::size_t at = 8; at + 8 <= length;) {
+    const std::size_t size = file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+    const std::size_t start = at + 8, end = std::min(start + size, length);
+    if (std::memcmp(&file[at + 4], "IDAT", 4) == 0) data.insert(data.end(), file.begin() + start, file.begin() + end);
+    at = start + size + 4;
+  }
+  Bytes rows(file.size() * 2 + (rowBytes + 1) * 2);
+  z_stream stream{};
+  inflateInit(&stream);
+  stream.next_in = data.data();
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = rows.data();
+  stream.avail_out = static_cast<uInt>(rows.size());
+  inflate(&stream, Z_SYNC_FLUSH);
+  inflateEnd(&stream);
+  return static_cast<int>(stream.total_out / (rowBytes + 1));
+}
+
+// A file cut anywhere in its pixel data delivers every row its data holds, each exactly. The
+// picture's data is 12 KB in two IDAT chunks: libpng reads it in pieces of 8 KB.
+TEST(PngReader, ACutInThePixelDataDeliversEveryRowTheDataHolds) {
+  const PngLayout layout{.width = 40, .height = 100};
+  const auto samples = noisySamples(layout.width, layout.height);
+  const Bytes whole = encodePng(layout, samples);
+  const std::vector<std::uint32_t> expected = expectedColours(layout, samples);
+  OpenedFile file(whole);
+  ASSERT_EQ(file.error, PictureError::none);
+  constexpr std::size_t firstDataAt = 8 + 25 + 8;  // past the signature, IHDR and IDAT's length and type
+  int lastRows = 0;
+  for (std::size_t length = firstDataAt + 1; length <= whole.size(); ++length) {
+    SCOPED_TRACE(length);
+    platform::PictureFile part;
+    ASSERT_TRUE(platform::openPicturePart(file.picture, 0, length, part));
+    ASSERT_TRUE(pngReader.readHeader(part).ok());
+    CollectingSink sink;
+    ASSERT_TRUE(pngReader.decode(part, {}, sink).ok());
+    const int held = rowsHeld(whole, length, layout.width * 3);
+    ASSERT_EQ(sink.rowsDelivered, std::min(held, layout.height));
+    const std::vector<std::uint32_t> pixels = pixelsOf(sink);
+    const std::size_t deliveredPixels = static_cast<std::size_t>(sink.rowsDelivered) * layout.width;
+    ASSERT_TRUE(std::equal(pixels.begin(), pixels.begin() + deliveredPixels, expected.begin()));
+    ASSERT_TRUE(std::all_of(pixels.begin() + deliveredPixels, pixels.end(), [](std::uint32_t p) { return p == 0; }));
+    lastRows = sink.rowsDelivered;
+  }
+  EXPECT_EQ(lastRows, layout.height);
+  EXPECT_GT(whole.size(), 12000u);
 }
 
 // The chunks of a libpng-written file, to damage one of them.

@@ -168,6 +168,53 @@ TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
   }
 }
 
+// The full picture a reduced one stands for: each of its pixels k x k pixels, those of the last row
+// and column cut to the full size.
+StoredPicture fullPictureOf(const StoredPicture& reduced, int fullWidth, int fullHeight, int scale) {
+  StoredPicture full{fullWidth, fullHeight, std::vector<std::uint8_t>(static_cast<std::size_t>(fullWidth) * fullHeight * 3)};
+  for (int y = 0; y < fullHeight; ++y)
+    for (int x = 0; x < fullWidth; ++x)
+      std::copy_n(&reduced.rgb[(static_cast<std::size_t>(y / scale) * reduced.width + x / scale) * 3], 3,
+                  &full.rgb[(static_cast<std::size_t>(y) * fullWidth + x) * 3]);
+  return full;
+}
+
+// A picture decoded at 1/2, 1/4 or 1/8 (a JPEG) gives the means of the full picture it stands for,
+// in every form, its last row and column weighted by the part of the full size they cover.
+TEST(AreaScaler, AReducedPictureGivesTheMeansOfTheFullPicture) {
+  struct Case {
+    int fullWidth, fullHeight, scale, targetWidth, targetHeight;
+  };
+  const Case cases[] = {
+      {21, 13, 2, 4, 3}, {21, 13, 4, 4, 3},  {67, 45, 8, 5, 3}, {67, 45, 8, 32, 32}, {41, 37, 2, 1, 1},
+      {40, 36, 4, 3, 2}, {9, 300, 8, 2, 1},  {300, 9, 8, 1, 2}, {17, 17, 8, 3, 3},   {1, 1, 8, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fullWidth << "x" << c.fullHeight << " at 1/" << c.scale << " to "
+                                    << c.targetWidth << "x" << c.targetHeight);
+    const int width = platform::reducedSide(c.fullWidth, c.scale), height = platform::reducedSide(c.fullHeight, c.scale);
+    const StoredForms forms = storedForms(width, height, 3, c.fullWidth * 100 + c.scale);
+    AreaScaler rows(c.targetWidth, c.targetHeight), blueFirst(c.targetWidth, c.targetHeight),
+        indexed(c.targetWidth, c.targetHeight), runs(c.targetWidth, c.targetHeight);
+    for (AreaScaler* scaler : {&rows, &blueFirst, &indexed, &runs})
+      ASSERT_TRUE(scaler->beginReduced(c.fullWidth, c.fullHeight, c.scale));
+    for (int y = 0; y < height; ++y) {
+      const std::size_t start = static_cast<std::size_t>(y) * width;
+      rows.putRow(y, &forms.picture.rgb[3 * start]);
+      blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], width);
+      indexed.putIndexedRow(y, &forms.indexes[start], width, forms.palette);
+      runs.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), width);
+    }
+    const auto reference = [&](const StoredPicture& reduced) {
+      return referenceScale(fullPictureOf(reduced, c.fullWidth, c.fullHeight, c.scale), c.targetWidth, c.targetHeight);
+    };
+    EXPECT_EQ(maxDifference(rows.result(), reference(forms.picture)), 0);
+    EXPECT_EQ(maxDifference(blueFirst.result(), reference(forms.picture)), 0);
+    EXPECT_EQ(maxDifference(indexed.result(), reference(expandedIndexes(forms))), 0);
+    EXPECT_EQ(maxDifference(runs.result(), reference(expandedRuns(forms))), 0);
+  }
+}
+
 // The packed palette sums flush before a lane overflows: 65535 white indexes average to white.
 TEST(AreaScaler, AWholeIndexedRowOfWhiteStaysWhite) {
   platform::PaletteColours palette{};

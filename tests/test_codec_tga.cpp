@@ -114,7 +114,7 @@ TEST(TgaReader, DecodesHandMadePackets) {
       {"data ending inside a row", {0x83, 7, 8, 9}, {c, c, c, c, 0, 0}},
       {"data ending inside a raw packet", {0x05, 1, 2, 3, 4, 5}, {a, 0, 0, 0, 0, 0}},
       {"data ending inside a run packet", {0x82, 1, 2, 3, 0x82, 4, 5}, {a, a, a, 0, 0, 0}},
-      {"no data", {}, {0, 0, 0, 0, 0, 0}},
+      {"a packet's first byte alone", {0x83}, {0, 0, 0, 0, 0, 0}},
   };
   for (const Case& testCase : cases) {
     Decoded out;
@@ -141,6 +141,7 @@ TEST(TgaReader, SkipsTheIdFieldAndAnyColourMap) {
 
 TEST(TgaReader, RefusesHeadersItCannotRead) {
   const Bytes good = encodeTga(3, 2, picture3x2);
+  const Bytes withColourMap = encodeTga(3, 2, picture3x2, {.id = Bytes(3, 1), .colourMapEntries = 2});
   struct Case {
     const char* name;
     Bytes bytes;
@@ -165,6 +166,9 @@ TEST(TgaReader, RefusesHeadersItCannotRead) {
       {"a colour map longer than the file", withByte(withByte(withByte(good, 1, 1), 6, 1), 7, 24),
        PictureError::badHeader},
       {"colour-map type 2", withByte(good, 1, 2), PictureError::badHeader},
+      {"the header alone", Bytes(good.begin(), good.begin() + 18), PictureError::noPixelData},
+      {"the header, ID field and colour map alone",
+       Bytes(withColourMap.begin(), withColourMap.end() - 6 * 3), PictureError::noPixelData},
       {"17 bytes", Bytes(good.begin(), good.begin() + 17), PictureError::badHeader},
   };
   for (const Case& testCase : cases) {
@@ -172,6 +176,13 @@ TEST(TgaReader, RefusesHeadersItCannotRead) {
     decodeBytes(tgaReader, testCase.bytes, out);
     EXPECT_EQ(out.header.error, testCase.error) << testCase.name;
   }
+}
+
+// A netpbm header and a few pixel bytes: its third byte, a newline, is TGA's type 10.
+Bytes netpbm(char kind) {
+  Bytes file = {'P', static_cast<std::uint8_t>(kind), '\n', '3', ' ', '2', '\n', '2', '5', '5', '\n'};
+  file.resize(40, 0x80);
+  return file;
 }
 
 TEST(TgaReader, RecognisesTrueColourAndTheKindsItRefusesByName) {
@@ -194,6 +205,10 @@ TEST(TgaReader, RecognisesTrueColourAndTheKindsItRefusesByName) {
       {"greyscale with colour-map type 5", withByte(withByte(withByte(good, 2, 3), 16, 8), 1, 5),
        false},
       {"type 0", withByte(good, 2, 0), false},
+      {"colour-map type 2", withByte(good, 1, 2), false},
+      {"netpbm P4", netpbm('4'), false},
+      {"netpbm P5", netpbm('5'), false},
+      {"netpbm P6", netpbm('6'), false},
       {"17 bytes", Bytes(good.begin(), good.begin() + 17), false},
       {"a JPEG", jpeg, false},
       {"a PNG", png, false},
@@ -222,7 +237,9 @@ TEST(TgaReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
       Decoded out;
       decodeBytes(tgaReader, Bytes(whole.begin(), whole.begin() + length), out);
       if (!out.header.ok()) {
-        EXPECT_LT(length, 18 + layout.id.size() + layout.colourMapEntries * 3u);
+        const std::size_t dataAt = 18 + layout.id.size() + layout.colourMapEntries * 3u;
+        EXPECT_LE(length, dataAt);
+        EXPECT_EQ(out.header.error, length == dataAt ? PictureError::noPixelData : PictureError::badHeader);
         continue;
       }
       ASSERT_TRUE(out.status.ok());
@@ -243,7 +260,7 @@ TEST(TgaReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
 TEST(TgaReader, CutShortUncompressedDataKeepsEveryWholePixel) {
   const Bytes whole = encodeTga(3, 2, picture3x2, {.originIsTop = false, .originIsRight = true});
   const int fileOrder[] = {5, 4, 3, 2, 1, 0};  // bottom-up, right to left
-  for (std::size_t length = 18; length <= whole.size(); ++length) {
+  for (std::size_t length = 19; length <= whole.size(); ++length) {
     Decoded out;
     decodeBytes(tgaReader, Bytes(whole.begin(), whole.begin() + length), out);
     std::vector<std::uint32_t> expected(6, 0);

@@ -167,19 +167,19 @@ std::uint32_t skinColour(int x, int y) { return static_cast<std::uint32_t>(x & 0
 
 TEST_F(Drop, SkinReplacesTheWholeStripAndLeavesTheCursor) {
   const std::string skin = (folder / ("a" + suffix)).string();
-  writePngPicture(skin, stripWidth, stripHeight, skinColour);
+  writePngPicture(skin, stripWidth(), stripHeight(), skinColour);
   currentSlot = 6;
   dropAndRun({40, 40}, {skin});
   EXPECT_EQ(currentSlot, 6);
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(stripPixel(x, y), skinColour(x, y)) << x << "," << y;
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) ASSERT_EQ(stripPixel(x, y), skinColour(x, y)) << x << "," << y;
   EXPECT_TRUE(shownMessages().empty());
 }
 
 // A skin dropped with pictures is opened first; the pictures then go into their slots on top of it.
 TEST_F(Drop, SkinWithPicturesOpensTheSkinThenFillsTheSlots) {
   const std::string skin = (folder / ("a" + suffix)).string();
-  writePngPicture(skin, stripWidth, stripHeight, skinColour);
+  writePngPicture(skin, stripWidth(), stripHeight(), skinColour);
   const std::vector<std::string> pictures = writePictures(1);
   dropAndRun({32 * 5, 40}, {pictures[0], skin});
   EXPECT_EQ(slotColour(5), colourOfFile(0));
@@ -192,7 +192,7 @@ TEST_F(Drop, SkinNameOrSkinSizeAloneIsAPicture) {
   const std::string wrongSize = (folder / ("b" + suffix)).string();
   const std::string plainName = (folder / "c.png").string();
   writePngPicture(wrongSize, 300, 200, [](int, int) -> std::uint32_t { return 0x3050A0; });
-  writePngPicture(plainName, stripWidth, stripHeight, [](int, int) -> std::uint32_t { return 0x90A0B0; });
+  writePngPicture(plainName, stripWidth(), stripHeight(), [](int, int) -> std::uint32_t { return 0x90A0B0; });
   dropAndRun({1, 40}, {wrongSize, plainName});
   EXPECT_EQ(slotColour(0), 0x3050A0u);
   EXPECT_EQ(slotColour(1), 0x90A0B0u);

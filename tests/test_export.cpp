@@ -33,7 +33,7 @@ std::vector<std::uint32_t> readSkinFile(const fs::path& path) {
   if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (image.width != stripWidth || image.height != stripHeight ||
+  if (image.width != static_cast<png_uint_32>(stripWidth()) || image.height != static_cast<png_uint_32>(stripHeight()) ||
       !png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
     return {};
   std::vector<std::uint32_t> pixels;
@@ -43,8 +43,8 @@ std::vector<std::uint32_t> readSkinFile(const fs::path& path) {
 
 std::vector<std::uint32_t> stripPixels() {
   std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) pixels.push_back(stripPixel(x, y));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) pixels.push_back(stripPixel(x, y));
   return pixels;
 }
 
@@ -156,7 +156,7 @@ TEST_P(Naming, WritesTheStripUnderTheSkinName) {
     EXPECT_EQ(readFileBytes(skins() / old), (Bytes{'o', 'l', 'd'}));
   }
   std::vector<std::uint32_t> pixels = readSkinFile(skins() / GetParam().written);
-  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(stripWidth() * stripHeight()));
   EXPECT_EQ(pixels, stripPixels());
 }
 
@@ -188,9 +188,9 @@ TEST_P(SavedStrip, FileHoldsThePixels) {
   pressSave(chosen(skins() / "strip"));
   const std::vector<std::uint32_t> pixels = readSkinFile(skins() / ("strip" + suffix));
   resetProgram();
-  ASSERT_EQ(pixels.size(), std::size_t{stripWidth * stripHeight});
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(pixels[y * stripWidth + x], GetParam().expected(x, y)) << x << "," << y;
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(stripWidth() * stripHeight()));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) ASSERT_EQ(pixels[y * stripWidth() + x], GetParam().expected(x, y)) << x << "," << y;
 }
 
 // The file holds the strip, not the screen: slot n at x = 32n, the top row first, and neither the
@@ -343,13 +343,13 @@ TEST_F(Export, ImportedSlotsRoundTripThroughTheFile) {
   pressSave({platform::DialogOutcome::chosen, "both"});
 
   const std::vector<std::uint32_t> saved = readSkinFile(skins() / ("both" + suffix));
-  ASSERT_EQ(saved.size(), static_cast<std::size_t>(stripWidth * stripHeight));
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) {
+  ASSERT_EQ(saved.size(), static_cast<std::size_t>(stripWidth() * stripHeight()));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) {
       std::uint32_t expected = variedColour(x, y);
       if (x < 32) expected = x * 8 | (255 - y * 8) << 8 | 0x400000;
       if (x >= 416) expected = 0x0080FF;
-      ASSERT_EQ(saved[y * stripWidth + x], expected) << x << "," << y;
+      ASSERT_EQ(saved[y * stripWidth() + x], expected) << x << "," << y;
     }
 }
 

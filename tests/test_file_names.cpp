@@ -16,6 +16,7 @@
 
 #include "app/command_line.h"
 #include "platform/dialogs.h"
+#include "strip/drop.h"
 #include "strip/skin.h"
 #include "support/dialog_steps.h"
 #include "support/picture_writing.h"
@@ -40,7 +41,7 @@ void PrintTo(const NameCase& row, std::ostream* out) { *out << row.label; }
 const std::string suffix = ".emuletoolbar.kad02.png";
 
 // Folders of 250 bytes down to a path of about 4000 bytes, with the 23 of the suffix and the
-// "/slots/slot-01.png" of a split still under the system's 4095.
+// "/slots/slot-03-stop-connecting.png" of a split, its longest name, still under the system's 4095.
 std::string deepFolder() {
   std::string folder = "deep";
   while (folder.size() < 3700) folder += "/" + std::string(250, 'f');
@@ -126,8 +127,8 @@ std::uint32_t blackPixel(int, int) { return 0; }
 
 std::vector<std::uint32_t> stripPixels() {
   std::vector<std::uint32_t> pixels;
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) pixels.push_back(stripPixel(x, y));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) pixels.push_back(stripPixel(x, y));
   return pixels;
 }
 
@@ -179,7 +180,9 @@ TEST_P(FileNames, KeptAsBytesThroughEveryEntryPoint) {
   const char* argv[] = {"vantrel-toolbar", argument.c_str()};
   const CommandLine commandLine = parseCommandLine(2, argv);
   ASSERT_EQ(commandLine.mode, RunMode::window);
-  ASSERT_TRUE(openSkin(commandLine.skin)) << (shownMessages().empty() ? "" : shownMessages().back().text);
+  ASSERT_EQ(commandLine.pictures, std::vector<std::string>{argument});
+  importFilesIntoSlots(commandLine.pictures, 0, isSkinPicture);
+  ASSERT_TRUE(shownMessages().empty()) << shownMessages().back().text;
   EXPECT_EQ(stripPixel(0, 0), red(0, 0));
   EXPECT_EQ(stripPixel(64, 0), green(0, 0));
 
@@ -200,7 +203,7 @@ TEST_P(FileNames, KeptAsBytesThroughEveryEntryPoint) {
   EXPECT_EQ(stripPixels(), saved);
 
   // Qt's dialog can be typed only what it can show.
-  const std::string slot3 = (folder() / "slots/slot-03.png").string();
+  const std::string slot3 = (folder() / "slots/slot-03-stop-connecting.png").string();
   if (!isUtf8(slot3)) return;
   withSteps({typeAndReturn(QString::fromStdString(slot3))}, [] {
     runFrameWithKeys({x11Key::returnKey});

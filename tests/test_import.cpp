@@ -43,8 +43,8 @@ class Import : public testing::Test {
 
   // Columns outside [left, right] still hold the strip pattern.
   void expectUnchangedOutside(int left, int right) {
-    for (int y = 0; y < stripHeight; ++y)
-      for (int x = 0; x < stripWidth; ++x) {
+    for (int y = 0; y < stripHeight(); ++y)
+      for (int x = 0; x < stripWidth(); ++x) {
         if (x >= left && x <= right) continue;
         ASSERT_EQ(stripPixel(x, y), stripPattern(x, y)) << x << "," << y;
       }

@@ -33,15 +33,15 @@ class Skin : public testing::Test {
     fillStrip(stripGrey);
   }
   void expectStripIs(std::uint32_t (*colourAt)(int, int)) {
-    for (int y = 0; y < stripHeight; ++y)
-      for (int x = 0; x < stripWidth; ++x) ASSERT_EQ(stripPixel(x, y), colourAt(x, y)) << x << "," << y;
+    for (int y = 0; y < stripHeight(); ++y)
+      for (int x = 0; x < stripWidth(); ++x) ASSERT_EQ(stripPixel(x, y), colourAt(x, y)) << x << "," << y;
   }
   TempFolder folder;
 };
 
 TEST_F(Skin, PixelsAreCopiedOneToOne) {
   const std::string path = (folder / ("blue" + suffix)).string();
-  writePngPicture(path, stripWidth, stripHeight, skinPattern);
+  writePngPicture(path, stripWidth(), stripHeight(), skinPattern);
   EXPECT_TRUE(openSkin(path));
   expectStripIs(skinPattern);
   EXPECT_TRUE(shownMessages().empty());
@@ -51,7 +51,7 @@ TEST_F(Skin, PixelsAreCopiedOneToOne) {
 TEST_F(Skin, SixteenBitStripReducesThePixels) {
   resetProgram(16);
   const std::string path = (folder / ("deep" + suffix)).string();
-  writePngPicture(path, stripWidth, stripHeight, skinPattern);
+  writePngPicture(path, stripWidth(), stripHeight(), skinPattern);
   EXPECT_TRUE(openSkin(path));
   std::uint32_t reduced[2] = {stripPixel(0, 0), stripPixel(447, 31)};
   resetProgram(32);
@@ -81,15 +81,15 @@ TEST_P(SkinRefusal, KeepsTheStripAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SkinRefusal,
     testing::Values(RefusedSkin{"Missing", 0, 0, "The file does not exist."},
-                    RefusedSkin{"TooSmall", 300, 200, "A skin is 448 x 32 pixels; this picture is 300 x 200."},
-                    RefusedSkin{"Transposed", 32, 448, "A skin is 448 x 32 pixels; this picture is 32 x 448."},
-                    RefusedSkin{"OneSlot", 32, 32, "A skin is 448 x 32 pixels; this picture is 32 x 32."},
-                    RefusedSkin{"OneColumnMore", 449, 32, "A skin is 448 x 32 pixels; this picture is 449 x 32."}),
+                    RefusedSkin{"TooSmall", 300, 200, "A skin is 448 x 32 or 224 x 16 pixels; this picture is 300 x 200."},
+                    RefusedSkin{"Transposed", 32, 448, "A skin is 448 x 32 or 224 x 16 pixels; this picture is 32 x 448."},
+                    RefusedSkin{"OneSlot", 32, 32, "A skin is 448 x 32 or 224 x 16 pixels; this picture is 32 x 32."},
+                    RefusedSkin{"OneColumnMore", 449, 32, "A skin is 448 x 32 or 224 x 16 pixels; this picture is 449 x 32."}),
     [](const testing::TestParamInfo<RefusedSkin>& info) { return info.param.name; });
 
 TEST_F(Skin, DamagedFileIsRefusedWithTheReaderReason) {
   const std::string path = (folder / ("cut" + suffix)).string();
-  writePngPicture(path, stripWidth, stripHeight, skinPattern);
+  writePngPicture(path, stripWidth(), stripHeight(), skinPattern);
   Bytes bytes = readFileBytes(path);
   bytes[bytes.size() - 20] ^= 0x55;  // inside the last IDAT: its checksum no longer matches
   writeFile(path, bytes);

@@ -36,24 +36,8 @@
         <translation>--from gehört zu --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>das Fenster öffnet höchstens einen Skin</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build und --split können nicht zusammen verwendet werden</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Aufruf: vantrel-toolbar [SKIN]
-        vantrel-toolbar --build AUSGABE [--from SKIN] BILD|- ...
-        vantrel-toolbar --split SKIN ORDNER
-        vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,40 +52,79 @@
         <translation>das Feld konnte nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size nimmt %1 oder %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split behält die eigene Größe des Skins: --size gehört zu --build oder zum Fenster</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]
+        vantrel-toolbar --build AUSGABE [--size 32|16] [--from SKIN] BILD|- ...
+        vantrel-toolbar --split SKIN ORDNER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Felder: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Erstellt Symbolleisten-Skins (448x32) für den eMule-Client aus PNG-, JPEG-, TGA-, BMP- und
-GIF-Bildern, Symbolen und Mauszeigern.
+        <translation>Erstellt Symbolleisten-Skins für den eMule-Client, 448x32 für große Symbole oder 224x16 für
+kleine, aus PNG-, JPEG-, TGA-, BMP- und GIF-Bildern, Symbolen und Mauszeigern.
 
-Ohne Option öffnet sich das Editorfenster, mit schwarzer Leiste oder mit den Pixeln von SKIN.
+Ohne Option öffnet sich das Editorfenster, mit schwarzer Leiste oder mit den Pixeln von SKIN;
+angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezogen worden.
 
   --build AUSGABE  schreibt einen Skin ohne Fenster: bis zu 14 Bilder füllen der Reihe nach
-                   die Felder 1, 2, ..., auf 32x32 skaliert; „-“ lässt ein Feld, wie es ist.
-                   Die Datei heißt AUSGABE.emuletoolbar.kad02.png, außer AUSGABE endet
-                   schon so, in beliebiger Groß- und Kleinschreibung.
+                   die Felder 1, 2, ..., auf die Feldgröße skaliert; „-“ lässt ein Feld, wie
+                   es ist. Die Datei heißt AUSGABE.emuletoolbar.kad02.png, außer AUSGABE
+                   endet schon so, in beliebiger Groß- und Kleinschreibung.
+  --size 32|16     die Größe der Felder: 32 (448x32, der Standard) oder 16 (224x16). Ein
+                   SKIN, den das Fenster öffnet, behält seine eigene; --build ohne --size
+                   nimmt die des Skins von --from
   --from SKIN      mit --build: von den Feldern von SKIN statt von einer schwarzen Leiste
-                   ausgehen
-  --split          schreibt die 14 Felder von SKIN als slot-01.png ... slot-14.png in ORDNER
+                   ausgehen, genau skaliert, wenn SKIN die andere Größe hat
+  --split          schreibt die 14 Felder von SKIN als slot-01-connect.png ...
+                   slot-14-help.png in ORDNER, in der Größe des Skins
   --help           zeigt diese Hilfe an und beendet das Programm
   --version        zeigt die Version an und beendet das Programm
   --               Ende der Optionen: jedes weitere Argument ist eine Datei
-
-Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert werden kann,
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert werden kann,
 2 bei falschem Aufruf.
 </translation>
     </message>
@@ -299,10 +322,6 @@ Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert wer
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Ein Skin ist %1 x %2 Pixel groß; dieses Bild ist %3 x %4 Pixel groß.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Skin öffnen</translation>
     </message>
@@ -311,6 +330,10 @@ Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert wer
 %2</source>
         <translation>Der Skin „%1“ konnte nicht geöffnet werden.
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Ein Skin ist %1 oder %2 Pixel groß; dieses Bild ist %3 x %4 Pixel groß.</translation>
     </message>
 </context>
 <context>

@@ -36,24 +36,8 @@
         <translation>--from solo se usa con --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>la ventana abre como mucho un skin</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build y --split no se pueden usar juntos</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [SKIN]
-     vantrel-toolbar --build SALIDA [--from SKIN] IMAGEN|- ...
-     vantrel-toolbar --split SKIN CARPETA
-     vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>no se pudo guardar la casilla en «%1»: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size admite %1 o %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split conserva el tamaño propio del skin: --size se usa con --build o con la ventana</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEN...]
+     vantrel-toolbar --build SALIDA [--size 32|16] [--from SKIN] IMAGEN|- ...
+     vantrel-toolbar --split SKIN CARPETA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Casillas: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Crea skins de barra de herramientas de 448x32 para el cliente eMule a partir de imágenes
-PNG, JPEG, TGA, BMP y GIF, iconos y cursores.
+        <translation>Crea skins de barra de herramientas para el cliente eMule, de 448x32 para iconos grandes o de
+224x16 para pequeños, a partir de imágenes PNG, JPEG, TGA, BMP y GIF, iconos y cursores.
 
-Sin opciones se abre la ventana del editor, con la tira en negro o con los píxeles de SKIN.
+Sin opciones se abre la ventana del editor, con la tira en negro o con los píxeles de SKIN;
+las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla 1.
 
   --build SALIDA   escribe un skin sin ventana: hasta 14 imágenes llenan por orden las
-                   casillas 1, 2, ..., escaladas a 32x32; «-» deja una casilla como está.
-                   El archivo es SALIDA.emuletoolbar.kad02.png, salvo que SALIDA ya termine
-                   así, en mayúsculas o minúsculas.
-  --from SKIN      con --build: parte de las casillas de SKIN en lugar de una tira negra
-  --split          escribe las 14 casillas de SKIN en CARPETA como slot-01.png ... slot-14.png
+                   casillas 1, 2, ..., escaladas al tamaño de casilla; «-» deja una casilla
+                   como está. El archivo es SALIDA.emuletoolbar.kad02.png, salvo que SALIDA
+                   ya termine así, en mayúsculas o minúsculas.
+  --size 32|16     el tamaño de las casillas: 32 (448x32, el predeterminado) o 16 (224x16).
+                   Un SKIN que abre la ventana conserva el suyo; --build sin --size toma
+                   el del skin de --from
+  --from SKIN      con --build: parte de las casillas de SKIN en lugar de una tira negra,
+                   escaladas con exactitud si SKIN es del otro tamaño
+  --split          escribe las 14 casillas de SKIN en CARPETA como slot-01-connect.png ...
+                   slot-14-help.png, al tamaño del skin
   --help           muestra esta ayuda y termina
   --version        muestra la versión y termina
   --               fin de las opciones: todos los argumentos siguientes son archivos
-
-Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo, 2 si hay
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo, 2 si hay
 un error de uso.
 </translation>
     </message>
@@ -298,10 +322,6 @@ un error de uso.
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Un skin mide %1 x %2 píxeles; esta imagen mide %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Abrir skin</translation>
     </message>
@@ -310,6 +330,10 @@ un error de uso.
 %2</source>
         <translation>No se pudo abrir el skin «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Un skin mide %1 o %2 píxeles; esta imagen mide %3 x %4.</translation>
     </message>
 </context>
 <context>

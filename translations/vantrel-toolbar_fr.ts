@@ -36,24 +36,8 @@
         <translation>--from ne s’emploie qu’avec --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>la fenêtre ouvre un skin au plus</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build et --split ne peuvent pas être employés ensemble</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Usage&#xa0;: vantrel-toolbar [SKIN]
-        vantrel-toolbar --build SORTIE [--from SKIN] IMAGE|- ...
-        vantrel-toolbar --split SKIN DOSSIER
-        vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>impossible d’enregistrer la case dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size prend %1 ou %2, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split garde la taille propre du skin&#xa0;: --size s’emploie avec --build ou la fenêtre</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Usage&#xa0;: vantrel-toolbar [--size 32|16] [SKIN] [IMAGE...]
+        vantrel-toolbar --build SORTIE [--size 32|16] [--from SKIN] IMAGE|- ...
+        vantrel-toolbar --split SKIN DOSSIER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Cases&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Crée des skins de barre d’outils de 448x32 pour le client eMule à partir d’images PNG, JPEG,
-TGA, BMP et GIF, d’icônes et de curseurs.
+        <translation>Crée des skins de barre d’outils pour le client eMule, de 448x32 pour les grandes icônes ou de
+224x16 pour les petites, à partir d’images PNG, JPEG, TGA, BMP et GIF, d’icônes et de curseurs.
 
-Sans option, la fenêtre de l’éditeur s’ouvre, avec la bande noire ou avec les pixels de SKIN.
+Sans option, la fenêtre de l’éditeur s’ouvre, avec la bande noire ou avec les pixels de SKIN&#xa0;;
+les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées sur la case 1.
 
   --build SORTIE   écrit un skin sans fenêtre&#xa0;: jusqu’à 14 images remplissent dans l’ordre
-                   les cases 1, 2, ..., mises à 32x32&#xa0;; «&#xa0;-&#xa0;» laisse une case telle quelle.
-                   Le fichier est SORTIE.emuletoolbar.kad02.png, sauf si SORTIE se termine
-                   déjà ainsi, en majuscules comme en minuscules.
-  --from SKIN      avec --build&#xa0;: part des cases de SKIN au lieu d’une bande noire
-  --split          écrit les 14 cases de SKIN dans DOSSIER sous slot-01.png ... slot-14.png
+                   les cases 1, 2, ..., mises à la taille des cases&#xa0;; «&#xa0;-&#xa0;» laisse une case
+                   telle quelle. Le fichier est SORTIE.emuletoolbar.kad02.png, sauf si SORTIE
+                   se termine déjà ainsi, en majuscules comme en minuscules.
+  --size 32|16     la taille des cases&#xa0;: 32 (448x32, par défaut) ou 16 (224x16). Un SKIN
+                   que la fenêtre ouvre garde la sienne&#xa0;; --build sans --size prend celle
+                   du skin de --from
+  --from SKIN      avec --build&#xa0;: part des cases de SKIN au lieu d’une bande noire, mises
+                   exactement à l’échelle si SKIN est de l’autre taille
+  --split          écrit les 14 cases de SKIN dans DOSSIER sous slot-01-connect.png ...
+                   slot-14-help.png, à la taille du skin
   --help           affiche cette aide et quitte
   --version        affiche la version et quitte
   --               fin des options&#xa0;: chaque argument suivant est un fichier
-
-Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré,
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré,
 2 en cas d’erreur d’utilisation.
 </translation>
     </message>
@@ -298,10 +322,6 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Un skin fait %1 x %2 pixels&#xa0;; cette image fait %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Ouvrir un skin</translation>
     </message>
@@ -310,6 +330,10 @@ Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé
 %2</source>
         <translation>Impossible d’ouvrir le skin «&#xa0;%1&#xa0;».
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Un skin fait %1 ou %2 pixels&#xa0;; cette image fait %3 x %4.</translation>
     </message>
 </context>
 <context>

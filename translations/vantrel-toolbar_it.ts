@@ -36,24 +36,8 @@
         <translation>--from si usa solo con --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>la finestra apre al massimo uno skin</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build e --split non si possono usare insieme</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [SKIN]
-     vantrel-toolbar --build USCITA [--from SKIN] IMMAGINE|- ...
-     vantrel-toolbar --split SKIN CARTELLA
-     vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>impossibile salvare la casella in «%1»: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size accetta %1 o %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split mantiene la dimensione propria dello skin: --size va usato con --build o con la finestra</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMMAGINE...]
+     vantrel-toolbar --build USCITA [--size 32|16] [--from SKIN] IMMAGINE|- ...
+     vantrel-toolbar --split SKIN CARTELLA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Caselle: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Crea skin di 448x32 pixel per la barra degli strumenti del client eMule da immagini PNG, JPEG,
-TGA, BMP e GIF, icone e cursori.
+        <translation>Crea skin per la barra degli strumenti del client eMule, di 448x32 per le icone grandi o di
+224x16 per quelle piccole, da immagini PNG, JPEG, TGA, BMP e GIF, icone e cursori.
 
-Senza opzioni si apre la finestra dell’editor, con la striscia nera o con i pixel di SKIN.
+Senza opzioni si apre la finestra dell’editor, con la striscia nera o con i pixel di SKIN;
+le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla casella 1.
 
   --build USCITA   scrive uno skin senza finestra: fino a 14 immagini riempiono in ordine le
-                   caselle 1, 2, ..., ridimensionate a 32x32; «-» lascia una casella com’è.
-                   Il file è USCITA.emuletoolbar.kad02.png, a meno che USCITA non finisca
-                   già così, in maiuscole o minuscole.
-  --from SKIN      con --build: parte dalle caselle di SKIN invece che da una striscia nera
-  --split          scrive le 14 caselle di SKIN in CARTELLA come slot-01.png ... slot-14.png
+                   caselle 1, 2, ..., ridimensionate alla dimensione delle caselle; «-»
+                   lascia una casella com’è. Il file è USCITA.emuletoolbar.kad02.png, a meno
+                   che USCITA non finisca già così, in maiuscole o minuscole.
+  --size 32|16     la dimensione delle caselle: 32 (448x32, predefinita) o 16 (224x16). Uno
+                   SKIN aperto dalla finestra mantiene la propria; --build senza --size
+                   prende quella dello skin di --from
+  --from SKIN      con --build: parte dalle caselle di SKIN invece che da una striscia nera,
+                   ridimensionate esattamente se SKIN è dell’altra dimensione
+  --split          scrive le 14 caselle di SKIN in CARTELLA come slot-01-connect.png ...
+                   slot-14-help.png, alla dimensione dello skin
   --help           mostra questo aiuto ed esce
   --version        mostra la versione ed esce
   --               fine delle opzioni: ogni argomento successivo è un file
-
-Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare, 2 per un errore
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare, 2 per un errore
 d’uso.
 </translation>
     </message>
@@ -298,10 +322,6 @@ d’uso.
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Uno skin misura %1 x %2 pixel; questa immagine misura %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Apri skin</translation>
     </message>
@@ -310,6 +330,10 @@ d’uso.
 %2</source>
         <translation>Impossibile aprire lo skin «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Uno skin misura %1 o %2 pixel; questa immagine misura %3 x %4.</translation>
     </message>
 </context>
 <context>

@@ -36,24 +36,8 @@
         <translation>--from działa tylko z --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>okno otwiera najwyżej jedną skórkę</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build i --split nie mogą być użyte razem</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Użycie: vantrel-toolbar [SKÓRKA]
-        vantrel-toolbar --build WYJŚCIE [--from SKÓRKA] OBRAZ|- ...
-        vantrel-toolbar --split SKÓRKA FOLDER
-        vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>nie można zapisać pola do „%1”: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size przyjmuje %1 lub %2, a nie „%3”</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split zachowuje własny rozmiar skórki: --size działa z --build albo z oknem</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Użycie: vantrel-toolbar [--size 32|16] [SKÓRKA] [OBRAZ...]
+        vantrel-toolbar --build WYJŚCIE [--size 32|16] [--from SKÓRKA] OBRAZ|- ...
+        vantrel-toolbar --split SKÓRKA FOLDER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Pola: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Tworzy skórki paska narzędzi 448x32 dla klienta eMule z obrazów PNG, JPEG, TGA, BMP i GIF,
-ikon i kursorów.
+        <translation>Tworzy skórki paska narzędzi dla klienta eMule, 448x32 dla dużych ikon albo 224x16 dla małych,
+z obrazów PNG, JPEG, TGA, BMP i GIF, ikon i kursorów.
 
-Bez opcji otwiera się okno edytora, z czarnym paskiem albo z pikselami SKÓRKI.
+Bez opcji otwiera się okno edytora, z czarnym paskiem albo z pikselami SKÓRKI; OBRAZY
+wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
 
-  --build WYJŚCIE  zapisuje skórkę bez okna: do 14 obrazów, przeskalowanych do 32x32,
+  --build WYJŚCIE  zapisuje skórkę bez okna: do 14 obrazów, przeskalowanych do rozmiaru pola,
                    wypełnia po kolei pola 1, 2, ...; „-” zostawia pole bez zmian. Plik to
                    WYJŚCIE.emuletoolbar.kad02.png, chyba że WYJŚCIE już się tak kończy
                    (bez względu na wielkość liter).
-  --from SKÓRKA    z --build: zaczyna od pól SKÓRKI zamiast od czarnego paska
-  --split          zapisuje 14 pól SKÓRKI do FOLDERU jako slot-01.png ... slot-14.png
+  --size 32|16     rozmiar pól: 32 (448x32, domyślnie) albo 16 (224x16). SKÓRKA otwarta
+                   w oknie zachowuje własny; --build bez --size bierze rozmiar skórki
+                   z --from
+  --from SKÓRKA    z --build: zaczyna od pól SKÓRKI zamiast od czarnego paska, dokładnie
+                   przeskalowanych, gdy SKÓRKA ma drugi rozmiar
+  --split          zapisuje 14 pól SKÓRKI do FOLDERU jako slot-01-connect.png ...
+                   slot-14-help.png, w rozmiarze skórki
   --help           wyświetla tę pomoc i kończy działanie
   --version        wyświetla wersję i kończy działanie
   --               koniec opcji: każdy następny argument jest plikiem
-
-Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku, 2 przy błędnym
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku, 2 przy błędnym
 użyciu.
 </translation>
     </message>
@@ -299,10 +323,6 @@ użyciu.
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Skórka ma %1 x %2 pikseli; ten obraz ma %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Otwórz skórkę</translation>
     </message>
@@ -311,6 +331,10 @@ użyciu.
 %2</source>
         <translation>Nie można otworzyć skórki „%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Skórka ma %1 lub %2 pikseli; ten obraz ma %3 x %4.</translation>
     </message>
 </context>
 <context>

@@ -36,24 +36,8 @@
         <translation>--from só pode ser usado com --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>a janela abre no máximo uma skin</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build e --split não podem ser usados juntos</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [SKIN]
-     vantrel-toolbar --build SAÍDA [--from SKIN] IMAGEM|- ...
-     vantrel-toolbar --split SKIN PASTA
-     vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>não foi possível salvar a posição em “%1”: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size aceita %1 ou %2, não “%3”</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split mantém o tamanho próprio da skin: --size só vale com --build ou com a janela</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEM...]
+     vantrel-toolbar --build SAÍDA [--size 32|16] [--from SKIN] IMAGEM|- ...
+     vantrel-toolbar --split SKIN PASTA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Posições: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Cria skins de barra de ferramentas de 448x32 para o cliente eMule a partir de imagens PNG,
-JPEG, TGA, BMP e GIF, ícones e cursores.
+        <translation>Cria skins de barra de ferramentas para o cliente eMule, de 448x32 para ícones grandes ou de
+224x16 para pequenos, a partir de imagens PNG, JPEG, TGA, BMP e GIF, ícones e cursores.
 
-Sem opções, abre a janela do editor, com a faixa preta ou com os pixels de SKIN.
+Sem opções, abre a janela do editor, com a faixa preta ou com os pixels de SKIN; as IMAGENS
+preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
 
   --build SAÍDA    grava uma skin sem abrir janela: até 14 imagens preenchem em ordem as
-                   posições 1, 2, ..., redimensionadas para 32x32; “-” deixa uma posição como
-                   está. O arquivo é SAÍDA.emuletoolbar.kad02.png, a menos que SAÍDA já
-                   termine assim, em maiúsculas ou minúsculas.
-  --from SKIN      com --build: parte das posições de SKIN em vez de uma faixa preta
-  --split          grava as 14 posições de SKIN em PASTA como slot-01.png ... slot-14.png
+                   posições 1, 2, ..., redimensionadas para o tamanho da posição; “-” deixa
+                   uma posição como está. O arquivo é SAÍDA.emuletoolbar.kad02.png, a menos
+                   que SAÍDA já termine assim, em maiúsculas ou minúsculas.
+  --size 32|16     o tamanho das posições: 32 (448x32, o padrão) ou 16 (224x16). Uma SKIN
+                   aberta pela janela mantém o seu; --build sem --size usa o da skin de
+                   --from
+  --from SKIN      com --build: parte das posições de SKIN em vez de uma faixa preta,
+                   redimensionadas com exatidão quando SKIN tem o outro tamanho
+  --split          grava as 14 posições de SKIN em PASTA como slot-01-connect.png ...
+                   slot-14-help.png, no tamanho da skin
   --help           mostra esta ajuda e sai
   --version        mostra a versão e sai
   --               fim das opções: todo argumento seguinte é um arquivo
-
-Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo,
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo,
 2 em caso de erro de uso.
 </translation>
     </message>
@@ -298,10 +322,6 @@ Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carreg
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Uma skin tem %1 x %2 pixels; esta imagem tem %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Abrir skin</translation>
     </message>
@@ -310,6 +330,10 @@ Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carreg
 %2</source>
         <translation>Não foi possível abrir a skin “%1”.
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Uma skin tem %1 ou %2 pixels; esta imagem tem %3 x %4.</translation>
     </message>
 </context>
 <context>

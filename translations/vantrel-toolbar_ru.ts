@@ -36,24 +36,8 @@
         <translation>--from используется только вместе с --build</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>окно открывает не больше одного скина</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build и --split нельзя использовать вместе</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Использование: vantrel-toolbar [СКИН]
-               vantrel-toolbar --build ВЫХОД [--from СКИН] ИЗОБРАЖЕНИЕ|- ...
-               vantrel-toolbar --split СКИН ПАПКА
-               vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,39 +52,79 @@
         <translation>не удалось сохранить ячейку в «%1»: %2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size принимает %1 или %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split сохраняет собственный размер скина: --size используется с --build или с окном</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Использование: vantrel-toolbar [--size 32|16] [СКИН] [ИЗОБРАЖЕНИЕ...]
+               vantrel-toolbar --build ВЫХОД [--size 32|16] [--from СКИН] ИЗОБРАЖЕНИЕ|- ...
+               vantrel-toolbar --split СКИН ПАПКА
+               vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>Ячейки: %1.
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>Создаёт скины панели инструментов 448x32 для клиента eMule из изображений PNG, JPEG, TGA,
-BMP и GIF, значков и курсоров.
+        <translation>Создаёт скины панели инструментов для клиента eMule, 448x32 для больших значков или 224x16
+для маленьких, из изображений PNG, JPEG, TGA, BMP и GIF, значков и курсоров.
 
-Без параметров открывается окно редактора, с чёрной полосой или с пикселями СКИНА.
+Без параметров открывается окно редактора, с чёрной полосой или с пикселями СКИНА;
+ИЗОБРАЖЕНИЯ заполняют ячейки 1, 2, ..., как если бы их перетащили на ячейку 1.
 
   --build ВЫХОД    записать скин без окна: до 14 изображений по порядку заполняют ячейки
-                   1, 2, ..., масштабируясь до 32x32; «-» оставляет ячейку как есть. Файл
-                   называется ВЫХОД.emuletoolbar.kad02.png, если ВЫХОД ещё не оканчивается
-                   так (регистр букв не важен).
-  --from СКИН      с --build: начать с ячеек СКИНА, а не с чёрной полосы
-  --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01.png ... slot-14.png
+                   1, 2, ..., масштабируясь до размера ячейки; «-» оставляет ячейку как
+                   есть. Файл называется ВЫХОД.emuletoolbar.kad02.png, если ВЫХОД ещё не
+                   оканчивается так (регистр букв не важен).
+  --size 32|16     размер ячеек: 32 (448x32, по умолчанию) или 16 (224x16). СКИН, который
+                   открывает окно, сохраняет свой; --build без --size берёт размер скина
+                   из --from
+  --from СКИН      с --build: начать с ячеек СКИНА, а не с чёрной полосы, точно
+                   масштабируя их, если СКИН другого размера
+  --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01-connect.png ...
+                   slot-14-help.png, в размере скина
   --help           показать эту справку и выйти
   --version        показать версию и выйти
   --               конец параметров: каждый следующий аргумент — файл
-
-Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить, 2 при ошибке
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить, 2 при ошибке
 в использовании.
 </translation>
     </message>
@@ -299,10 +323,6 @@ BMP и GIF, значков и курсоров.
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>Размер скина — %1 x %2 пикселей; размер этого изображения — %3 x %4.</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>Открыть скин</translation>
     </message>
@@ -311,6 +331,10 @@ BMP и GIF, значков и курсоров.
 %2</source>
         <translation>Не удалось открыть скин «%1».
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>Размер скина — %1 или %2 пикселей; размер этого изображения — %3 x %4.</translation>
     </message>
 </context>
 <context>

@@ -36,24 +36,8 @@
         <translation>--from 只能与 --build 一起使用</translation>
     </message>
     <message>
-        <source>the window opens one skin at most</source>
-        <translation>窗口最多只能打开一个皮肤</translation>
-    </message>
-    <message>
         <source>--build and --split cannot be used together</source>
         <translation>--build 和 --split 不能同时使用</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-toolbar [SKIN]
-       vantrel-toolbar --build OUTPUT [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>用法：vantrel-toolbar [皮肤]
-      vantrel-toolbar --build 输出 [--from 皮肤] 图片|- ...
-      vantrel-toolbar --split 皮肤 文件夹
-      vantrel-toolbar --help | --version
-</translation>
     </message>
     <message>
         <source>could not load &quot;%1&quot;: %2</source>
@@ -68,38 +52,78 @@
         <translation>无法将槽位保存到“%1”：%2</translation>
     </message>
     <message>
-        <source>Builds 448x32 toolbar skins for the eMule client from PNG, JPEG, TGA, BMP and GIF
-pictures, icons and cursors.
+        <source>--size takes %1 or %2, not &quot;%3&quot;</source>
+        <translation>--size 只接受 %1 或 %2，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>--split keeps the skin&apos;s own size: --size goes with --build or the window</source>
+        <translation>--split 保持皮肤本身的尺寸：--size 只能与 --build 或窗口一起使用</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>用法：vantrel-toolbar [--size 32|16] [皮肤] [图片...]
+      vantrel-toolbar --build 输出 [--size 32|16] [--from 皮肤] 图片|- ...
+      vantrel-toolbar --split 皮肤 文件夹
+      vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Slots: %1.
+</source>
+        <translation>槽位：%1。
+</translation>
+    </message>
+    <message>
+        <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
+ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
-With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels.
+With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
+PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
 
   --build OUTPUT   write a skin without a window: up to 14 pictures fill slots 1, 2, ... in
-                   order, scaled to 32x32; &quot;-&quot; leaves a slot as it is. The file is
-                   OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
+                   order, scaled to the slot size; &quot;-&quot; leaves a slot as it is. The file
+                   is OUTPUT.emuletoolbar.kad02.png unless OUTPUT already ends so, in
                    any letter case.
-  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip
-  --split          write the 14 slots of SKIN into FOLDER as slot-01.png ... slot-14.png
+  --size 32|16     the slots&apos; size: 32 (448x32, the default) or 16 (224x16). A SKIN
+                   the window opens keeps its own; --build without --size takes that
+                   of the --from skin
+  --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
+                   exactly when SKIN is of the other size
+  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
+                   slot-14-help.png, at the skin&apos;s size
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
-
-Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
 </source>
-        <translation>用 PNG、JPEG、TGA、BMP 和 GIF 图片以及图标和光标，为 eMule 客户端生成 448x32 的工具栏皮肤。
+        <translation>用 PNG、JPEG、TGA、BMP 和 GIF 图片以及图标和光标，为 eMule 客户端生成工具栏皮肤：
+大图标为 448x32，小图标为 224x16。
 
-不带选项时打开编辑器窗口，长条为黑色，或显示“皮肤”的像素。
+不带选项时打开编辑器窗口，长条为黑色，或显示“皮肤”的像素；给出的“图片”会依次填入
+槽位 1、2……，如同拖放到槽位 1 上一样。
 
   --build 输出     不打开窗口，直接写出皮肤：最多 14 张图片依次填入槽位 1、2……，
-                   并缩放为 32x32；“-”表示该槽位保持不变。文件名为
+                   并缩放为槽位大小；“-”表示该槽位保持不变。文件名为
                    输出.emuletoolbar.kad02.png；若“输出”已以此结尾（不区分大小写），
                    则不再添加。
-  --from 皮肤      与 --build 一起使用：以“皮肤”的各槽位为起点，而不是黑色长条
-  --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01.png ... slot-14.png
+  --size 32|16     槽位大小：32（448x32，默认）或 16（224x16）。窗口打开的“皮肤”保持
+                   其自身大小；--build 未指定 --size 时采用 --from 皮肤的大小
+  --from 皮肤      与 --build 一起使用：以“皮肤”的各槽位为起点，而不是黑色长条；
+                   若“皮肤”为另一种尺寸，则精确缩放
+  --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01-connect.png ...
+                   slot-14-help.png，保持皮肤的尺寸
   --help           显示此帮助并退出
   --version        显示版本并退出
   --               选项到此结束：其后的每个参数都是文件
-
-退出状态：0 表示成功，1 表示文件无法加载或保存，2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+</source>
+        <translation>退出状态：0 表示成功，1 表示文件无法加载或保存，2 表示用法错误。
 </translation>
     </message>
 </context>
@@ -295,10 +319,6 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
 <context>
     <name>skin</name>
     <message>
-        <source>A skin is %1 x %2 pixels; this picture is %3 x %4.</source>
-        <translation>皮肤的尺寸为 %1 x %2 像素；此图片为 %3 x %4。</translation>
-    </message>
-    <message>
         <source>Open skin</source>
         <translation>打开皮肤</translation>
     </message>
@@ -307,6 +327,10 @@ Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usag
 %2</source>
         <translation>无法打开皮肤“%1”。
 %2</translation>
+    </message>
+    <message>
+        <source>A skin is %1 or %2 pixels; this picture is %3 x %4.</source>
+        <translation>皮肤的尺寸为 %1 或 %2 像素；此图片为 %3 x %4。</translation>
     </message>
 </context>
 <context>

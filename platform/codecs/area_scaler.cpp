@@ -6,7 +6,10 @@
 // are reduced as they come, to the same sums as their red, green, blue rows. Whole-pixel rows that
 // fall in one target row are first added up column by column (at most 257 of them, so that 16 bits
 // hold each byte's sum) and reduced once, when a row of another target row or form comes, or at
-// the end: the same sums, in another order.
+// the end: the same sums, in another order. A picture decoded at a reduced scale k (a JPEG at 1/2,
+// 1/4 or 1/8) is weighted as the full one: S is then the full side and delivered pixel x covers
+// [x * k * T, min((x + 1) * k, S) * T), the last one less than k full pixels where k does not
+// divide S. The bounds stay as they are: the weights in a target pixel still add up to S.
 #include "platform/codecs/area_scaler.h"
 
 #include <algorithm>
@@ -25,12 +28,19 @@ AreaScaler::AreaScaler(int targetWidth, int targetHeight)
   assert(checkPictureSize(targetWidth, targetHeight).ok() && "scaler target out of range");
 }
 
-bool AreaScaler::begin(int width, int height) {
-  PictureStatus size = checkPictureSize(std::max(width, 0), std::max(height, 0));
+bool AreaScaler::begin(int width, int height) { return beginReduced(width, height, 1); }
+
+bool AreaScaler::beginReduced(int fullWidth, int fullHeight, int scale) {
+  assert(scale >= 1 && scale <= 8 && "a scale libjpeg does not decode at");
+  PictureStatus size = checkPictureSize(std::max(fullWidth, 0), std::max(fullHeight, 0));
   if (!size.ok()) {
     refusal_ = size.error;
     return false;
   }
+  fullWidth_ = fullWidth;
+  fullHeight_ = fullHeight;
+  scale_ = scale;
+  const int width = reducedSide(fullWidth, scale), height = reducedSide(fullHeight, scale);
   sourceWidth_ = width;
   sourceHeight_ = height;
   palettePacked_ = false;
@@ -49,19 +59,19 @@ bool AreaScaler::begin(int width, int height) {
 }
 
 void AreaScaler::planColumns() {
-  const std::uint64_t sourceSide = sourceWidth_, targetSide = targetWidth_;
+  const std::uint64_t sourceSide = fullWidth_, pixelWidth = static_cast<std::uint64_t>(scale_) * targetWidth_;
   columns_.resize(targetWidth_);
   for (int t = 0; t < targetWidth_; ++t) {
     const std::uint64_t start = t * sourceSide, end = start + sourceSide;
     ColumnSpan& span = columns_[t];
-    span.first = static_cast<int>(start / targetSide);
-    span.last = static_cast<int>((end - 1) / targetSide);
+    span.first = static_cast<int>(start / pixelWidth);
+    span.last = static_cast<int>((end - 1) / pixelWidth);
     if (span.first == span.last) {
       span.firstWeight = static_cast<std::uint32_t>(sourceSide);
       span.lastWeight = 0;
     } else {
-      span.firstWeight = static_cast<std::uint32_t>((span.first + 1) * targetSide - start);
-      span.lastWeight = static_cast<std::uint32_t>(end - span.last * targetSide);
+      span.firstWeight = static_cast<std::uint32_t>((span.first + 1) * pixelWidth - start);
+      span.lastWeight = static_cast<std::uint32_t>(end - span.last * pixelWidth);
     }
   }
 }
@@ -191,9 +201,16 @@ void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, [[ma
   addRow(y);
 }
 
+std::uint64_t AreaScaler::rowStart(int y) const {
+  return static_cast<std::uint64_t>(y) * scale_ * targetHeight_;
+}
+
+std::uint64_t AreaScaler::rowEnd(int y) const {
+  return std::min<std::uint64_t>(rowStart(y + 1), static_cast<std::uint64_t>(fullHeight_) * targetHeight_);
+}
+
 void AreaScaler::addRow(int y) {
-  const std::uint64_t sourceSide = sourceHeight_, targetSide = targetHeight_;
-  const std::uint64_t start = y * targetSide, end = start + targetSide;
+  const std::uint64_t sourceSide = fullHeight_, start = rowStart(y), end = rowEnd(y);
   for (std::uint64_t t = start / sourceSide; t <= (end - 1) / sourceSide; ++t)
     addRowInto(static_cast<int>(t),
                std::min(end, (t + 1) * sourceSide) - std::max(start, t * sourceSide));
@@ -203,7 +220,7 @@ void AreaScaler::addRow(int y) {
 template <bool blueFirst>
 void AreaScaler::reduceRow(const std::uint8_t* pixels) {
   constexpr int at[3] = {blueFirst ? 2 : 0, 1, blueFirst ? 0 : 2};
-  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(targetWidth_);
+  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(scale_ * targetWidth_);
   for (int t = 0; t < targetWidth_; ++t) {
     const ColumnSpan& span = columns_[t];
     std::uint32_t whole[3] = {0, 0, 0};
@@ -224,7 +241,7 @@ void AreaScaler::packPalette(const PaletteColours& palette) {
 }
 
 void AreaScaler::reduceIndexedRow(const std::uint8_t* indexes, const PaletteColours& palette) {
-  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(targetWidth_);
+  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(scale_ * targetWidth_);
   for (int t = 0; t < targetWidth_; ++t) {
     const ColumnSpan& span = columns_[t];
     std::uint32_t whole[3] = {0, 0, 0};
@@ -238,15 +255,16 @@ void AreaScaler::reduceIndexedRow(const std::uint8_t* indexes, const PaletteColo
 }
 
 // A run adds its colour times its overlap with each target column it reaches, in the units of the
-// opening comment, so a run costs the same however long it is. Runs past the width are ignored.
+// opening comment, so a run costs the same however long it is. Runs past the width, and the part
+// of a last pixel of less than the scale past it, are ignored.
 void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
   std::fill(rowSums_.begin(), rowSums_.end(), 0);
-  const std::uint64_t sourceSide = sourceWidth_, targetSide = targetWidth_;
+  const std::uint64_t sourceSide = fullWidth_, pixelWidth = static_cast<std::uint64_t>(scale_) * targetWidth_;
   std::uint64_t position = 0, columnEnd = sourceSide;
   std::uint32_t column[3] = {0, 0, 0};  // the sums of target column t so far
   int t = 0;
   for (const ColourRun* run = runs; run < runs + count; ++run) {
-    const std::uint64_t end = position + run->length * targetSide;
+    const std::uint64_t end = position + run->length * pixelWidth;
     for (; end >= columnEnd; columnEnd += sourceSide) {
       const std::uint32_t overlap = static_cast<std::uint32_t>(columnEnd - position);
       for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c] + overlap * run->rgb[c];
@@ -261,13 +279,14 @@ void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
   for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c];
 }
 
+// Held rows are added with one weight, a whole row's: a last row of less is not held.
 bool AreaScaler::holdsWholly(int y) const {
-  const std::uint64_t sourceSide = sourceHeight_, start = static_cast<std::uint64_t>(y) * targetHeight_;
-  return start / sourceSide == (start + targetHeight_ - 1) / sourceSide;
+  const std::uint64_t sourceSide = fullHeight_, start = rowStart(y), end = rowEnd(y);
+  return end - start == static_cast<std::uint64_t>(scale_) * targetHeight_ && start / sourceSide == (end - 1) / sourceSide;
 }
 
 void AreaScaler::holdRow(int y, const std::uint8_t* pixels, bool blueFirst) {
-  const int target = static_cast<int>(static_cast<std::uint64_t>(y) * targetHeight_ / sourceHeight_);
+  const int target = static_cast<int>(rowStart(y) / static_cast<std::uint64_t>(fullHeight_));
   if (heldRows_ > 0 && (target != heldTarget_ || blueFirst != heldBlueFirst_ || heldRows_ == maxHeldRows))
     addHeldRows();
   addBytes(pixels, heldSums_.data(), heldSums_.size());
@@ -289,7 +308,8 @@ void AreaScaler::addHeldRows() {
 template <bool blueFirst>
 void AreaScaler::addHeldRowsInto(std::uint64_t* out) {
   constexpr int at[3] = {blueFirst ? 2 : 0, 1, blueFirst ? 0 : 2};
-  const std::uint64_t wholeWeight = static_cast<std::uint64_t>(targetWidth_), rowWeight = targetHeight_;
+  const std::uint64_t wholeWeight = static_cast<std::uint64_t>(scale_) * targetWidth_;
+  const std::uint64_t rowWeight = static_cast<std::uint64_t>(scale_) * targetHeight_;
   for (int t = 0; t < targetWidth_; ++t) {
     const ColumnSpan& span = columns_[t];
     const std::uint16_t* first = heldSums_.data() + 3 * span.first;
@@ -313,7 +333,7 @@ StoredPicture AreaScaler::result() {
   StoredPicture picture{targetWidth_, targetHeight_, {}};
   picture.rgb.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 3, 0);
   if (sums_.empty()) return picture;
-  const std::uint64_t total = static_cast<std::uint64_t>(sourceWidth_) * sourceHeight_;
+  const std::uint64_t total = static_cast<std::uint64_t>(fullWidth_) * fullHeight_;
   for (std::size_t i = 0; i < sums_.size(); ++i)
     picture.rgb[i] = static_cast<std::uint8_t>((sums_[i] + total / 2) / total);
   return picture;

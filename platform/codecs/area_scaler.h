@@ -17,6 +17,7 @@ class AreaScaler final : public PictureSink {
   AreaScaler(int targetWidth, int targetHeight);
 
   bool begin(int width, int height) override;
+  bool beginReduced(int fullWidth, int fullHeight, int scale) override;
   PictureError refusal() const override { return refusal_; }
   // A row delivered again, or outside the picture, is ignored.
   void putRow(int y, const std::uint8_t* rgb) override;
@@ -54,9 +55,14 @@ class AreaScaler final : public PictureSink {
   void packPalette(const PaletteColours& palette);
   void addRow(int y);
   void addRowInto(int targetRow, std::uint64_t weight);
+  // Where a delivered row starts and ends, in the units of the derivation in area_scaler.cpp.
+  std::uint64_t rowStart(int y) const;
+  std::uint64_t rowEnd(int y) const;
 
   int targetWidth_, targetHeight_;
-  int sourceWidth_ = 0, sourceHeight_ = 0;
+  int sourceWidth_ = 0, sourceHeight_ = 0;  // as delivered
+  int fullWidth_ = 0, fullHeight_ = 0;      // of the full picture, for a reduced one
+  int scale_ = 1;                           // full pixels per delivered pixel, a side
   PictureError refusal_ = PictureError::none;
   std::vector<ColumnSpan> columns_;
   std::vector<std::uint32_t> rowSums_;  // the current row, reduced to the target width

@@ -3,7 +3,8 @@
 // fields, 24 bits, and run-length encoded 4 and 8 bits. Rows stream from the file to the sink as
 // they are read, as from an icon entry's bitmap, which lacks the file header.
 // Refusals: badBitmap (headers damaged, cut short or of no known kind), bitmapHoldsJpegOrPng,
-// unsupportedBitmap, emptyPicture, tooLarge, and what the sink refuses.
+// unsupportedBitmap, emptyPicture, tooLarge, noPixelData (the file ends where the pixels would
+// start, or sooner), and what the sink refuses.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -114,7 +115,10 @@ void setDefaultMasks(BitmapLayout& layout) {
 }
 
 // Where the palette and the pixels are. A "BM" file names its pixels' offset; one that points
-// into the headers is taken to mean "after the palette". An icon's pixels follow the palette.
+// into the headers, or at the start of the palette (a writer that counted the headers alone), is
+// taken to mean "after the palette". One further into the palette cuts the palette short: OS/2
+// writers store fewer entries than the depth has and say so only by the offset. An icon's pixels
+// follow the palette.
 void placeData(const PictureFile& file, const BitmapStart& start, std::uint64_t afterMasks,
                BitmapLayout& layout) {
   layout.paletteOffset = afterMasks;
@@ -122,7 +126,7 @@ void placeData(const PictureFile& file, const BitmapStart& start, std::uint64_t 
       layout.bitsPerPixel <= 8 ? std::min<std::uint64_t>(layout.paletteEntries, 256) * layout.paletteEntryBytes : 0;
   const std::uint64_t afterPalette = afterMasks + paletteBytes;
   const std::uint64_t declared = start.inIcon ? 0 : readU32(file.head + 10);
-  layout.dataOffset = declared >= afterMasks ? declared : afterPalette;
+  layout.dataOffset = declared > afterMasks ? declared : afterPalette;
 }
 
 PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, BitmapLayout& layout) {
@@ -157,6 +161,7 @@ PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, Bit
     if (!inHeader) afterMasks += compression == 6 ? 16 : 12;
   }
   placeData(file, start, afterMasks, layout);
+  if (layout.dataOffset >= file.size) return {PictureError::noPixelData, size.width, size.height};
   return size;
 }
 

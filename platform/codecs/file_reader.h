@@ -45,6 +45,8 @@ class FileReader {
   bool skip(std::uint64_t count);
   // The bytes consumed since the start of the part.
   std::uint64_t position() const { return position_; }
+  // The bytes of the part not yet consumed (fewer can be read if the file cannot be read further).
+  std::uint64_t bytesLeft() const { return left_ + (end_ - start_); }
 
  private:
   void refill();

@@ -2,7 +2,8 @@
 // screen outside the frame is black and a transparent index shows its palette colour, as
 // transparency plays no part in the import. Rows, interlaced or not, go to the sink as decoded.
 // Refusals: badHeader (a damaged or cut-short screen, record or frame descriptor), noPixelData (the
-// file ends, or its trailer comes, before any frame), emptyPicture, tooLarge, and what the sink
+// file ends, or its trailer comes, before any frame, or it ends where the frame's pixel data would
+// start), emptyPicture (a frame or a screen and frame of no pixels), tooLarge, and what the sink
 // refuses.
 #include <gif_lib.h>
 
@@ -17,17 +18,43 @@
 namespace platform {
 namespace {
 
+// The file as giflib reads it. The pixel data is a run of sub-blocks, each led by its length and
+// the last followed by a zero length; giflib drops a sub-block the file ends in, and a frame
+// without the zero length loses its last row. So in the pixel data a file cut short is given as
+// the sub-blocks it holds: the last one as long as what is left of it, then the zero length.
+struct GifInput {
+  FileReader reader;
+  bool inPixelData = false;
+  std::size_t blockBytesDue = 0;  // of the sub-block being read
+};
+
+// giflib reads a sub-block's length as one byte, then the sub-block in one read.
+GifByteType readBlockLength(GifInput& input) {
+  GifByteType length = 0;
+  if (input.reader.read(&length, 1)) length = static_cast<GifByteType>(std::min<std::uint64_t>(length, input.reader.bytesLeft()));
+  input.blockBytesDue = length;
+  input.inPixelData = length != 0;
+  return length;
+}
+
 int readGifBytes(GifFileType* gif, GifByteType* out, int count) {
-  auto* reader = static_cast<FileReader*>(gif->UserData);
-  return static_cast<int>(reader->readUpTo(out, static_cast<std::size_t>(std::max(count, 0))));
+  auto& input = *static_cast<GifInput*>(gif->UserData);
+  const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+  if (input.inPixelData && input.blockBytesDue == 0 && wanted == 1) {
+    *out = readBlockLength(input);
+    return 1;
+  }
+  const std::size_t got = input.reader.readUpTo(out, wanted);
+  input.blockBytesDue -= std::min(got, input.blockBytesDue);
+  return static_cast<int>(got);
 }
 
 // Owns giflib's state for one read of the file from its first byte.
 class GifSession {
  public:
-  explicit GifSession(const PictureFile& file) : reader_(file, 0, file.size) {
+  explicit GifSession(const PictureFile& file) : file_(file), input_{FileReader(file, 0, file.size)} {
     int error = 0;
-    gif_ = DGifOpen(&reader_, readGifBytes, &error);
+    gif_ = DGifOpen(&input_, readGifBytes, &error);
   }
   ~GifSession() {
     int error = 0;
@@ -37,9 +64,14 @@ class GifSession {
   GifSession& operator=(const GifSession&) = delete;
 
   GifFileType* gif() const { return gif_; }
+  const PictureFile& file() const { return file_; }
+  std::uint64_t position() const { return input_.reader.position(); }
+  // From the frame's first sub-block on.
+  void startPixelData() { input_.inPixelData = true; }
 
  private:
-  FileReader reader_;
+  const PictureFile& file_;
+  GifInput input_;
   GifFileType* gif_ = nullptr;
 };
 
@@ -52,24 +84,43 @@ bool skipExtension(GifFileType* gif) {
   return true;
 }
 
-// Reads the records up to the first frame's descriptor. The file ending, or its trailer, where a
-// record would start leaves no frame to read; a damaged record or descriptor is a damaged header.
+// Reads the records up to the first frame's descriptor, not yet read. The file ending, or its
+// trailer, where a record would start leaves no frame to read; a damaged record is a damaged header.
 PictureError findFirstFrame(GifFileType* gif) {
   for (;;) {
     GifRecordType type = UNDEFINED_RECORD_TYPE;
     if (DGifGetRecordType(gif, &type) != GIF_OK)
       return gif->Error == D_GIF_ERR_READ_FAILED ? PictureError::noPixelData : PictureError::badHeader;
     if (type == TERMINATE_RECORD_TYPE) return PictureError::noPixelData;
-    if (type == IMAGE_DESC_RECORD_TYPE) return DGifGetImageDesc(gif) == GIF_OK ? PictureError::none : PictureError::badHeader;
+    if (type == IMAGE_DESC_RECORD_TYPE) return PictureError::none;
     if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif)) return PictureError::badHeader;
   }
 }
 
-// The logical screen, grown to hold a first frame that reaches past it.
+constexpr std::size_t frameDescriptorSize = 9;  // left, top, width, height, flags
+
+// The frame as its descriptor at `at` gives it: a frame of no pixels is refused as one (giflib
+// takes it), and a file that ends after the descriptor and its colour table, or after the code
+// size that starts the pixel data, holds no pixel data. none when the descriptor is cut short.
+PictureError checkFrameDescriptor(const PictureFile& file, std::uint64_t at) {
+  std::uint8_t descriptor[frameDescriptorSize];
+  if (!FileReader(file, at, sizeof descriptor).read(descriptor, sizeof descriptor)) return PictureError::none;
+  if (readU16(descriptor + 4) == 0 || readU16(descriptor + 6) == 0) return PictureError::emptyPicture;
+  const std::uint8_t flags = descriptor[8];
+  const std::uint64_t tableBytes = (flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0;
+  const std::uint64_t pixelDataAt = at + sizeof descriptor + tableBytes;
+  return file.size == pixelDataAt || file.size == pixelDataAt + 1 ? PictureError::noPixelData : PictureError::none;
+}
+
+// The first frame's descriptor read; the logical screen, grown to hold a first frame that reaches
+// past it.
 PictureStatus openFirstFrame(const GifSession& session) {
   GifFileType* gif = session.gif();
   if (!gif) return {PictureError::badHeader};
   if (PictureError error = findFirstFrame(gif); error != PictureError::none) return {error};
+  if (PictureError error = checkFrameDescriptor(session.file(), session.position()); error != PictureError::none)
+    return {error};
+  if (DGifGetImageDesc(gif) != GIF_OK) return {PictureError::badHeader};
   const GifImageDesc& frame = gif->Image;
   const auto right = static_cast<std::uint64_t>(frame.Left) + frame.Width;
   const auto bottom = static_cast<std::uint64_t>(frame.Top) + frame.Height;
@@ -108,7 +159,6 @@ std::vector<int> storedRowOrder(const GifImageDesc& frame) {
 // Each row of the frame as it is decoded; a row the data ends in is not delivered, nor any after.
 void decodeFrameRows(GifFileType* gif, int pictureWidth, PictureSink& sink) {
   const GifImageDesc& frame = gif->Image;
-  if (frame.Width <= 0) return;
   const auto colours = frameColours(gif);
   std::vector<GifPixelType> indexes(static_cast<std::size_t>(frame.Width));
   std::vector<std::uint8_t> row(static_cast<std::size_t>(pictureWidth) * 3, 0);
@@ -130,10 +180,11 @@ PictureStatus readGifHeader(PictureFile& file) {
 }
 
 PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink) {
-  const GifSession session(file);
+  GifSession session(file);
   const PictureStatus status = openFirstFrame(session);
   if (!status.ok()) return status;
   if (!sink.begin(status.width, status.height)) return {sink.refusal(), status.width, status.height};
+  session.startPixelData();
   decodeFrameRows(session.gif(), status.width, sink);
   return status;
 }

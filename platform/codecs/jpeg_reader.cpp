@@ -1,8 +1,9 @@
 // The JPEG reader: libjpeg-turbo through the IJG API, fed from the picture library's block
 // reader, decoding at the smallest DCT scale that still gives every target pixel 8 x 8 decoded
-// pixels. Rows go straight to the sink (CMYK turned into RGB here); rows for which the file held
-// no data stay black (libjpeg would pad them grey), and a row is delivered only when every
-// component of it was decoded. A multi-scan file's coefficients are bounded from its frame header,
+// pixels (the sink told the full size, to weight a last row or column of less). Rows go straight
+// to the sink (CMYK turned into RGB here); rows for which the file held no data stay black
+// (libjpeg would pad them grey), and a row is delivered only when every component of it was
+// decoded. A multi-scan file's coefficients are bounded from its frame header,
 // then its markers are walked (jpeg_scans.cpp): to count its scans, find where a segment cut short
 // ends the usable part and which components have a first DC scan, and pass over the AC scans a
 // reduced decode does not use. libjpeg reports errors by longjmp, caught only in runGuarded.
@@ -11,6 +12,7 @@
 // hierarchical or an unknown colour space), emptyPicture, tooLarge, tooLargeToLoad, tooManyScans,
 // outOfMemory, and what the sink refuses.
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <csetjmp>
 #include <cstdio>
@@ -413,6 +415,16 @@ void passOverUnusedScans(JpegSession& session) {
   session.decoding.skippedCount = session.skipped.size();
 }
 
+// At a reduced scale the last row and column often stand for fewer pixels of the picture than the
+// others: the sink is told the full size, to weight them by their share.
+bool beginOutput(const jpeg_decompress_struct& info, PictureSink& sink) {
+  const auto scale = static_cast<int>(info.scale_denom);
+  assert(info.output_width == static_cast<JDIMENSION>(reducedSide(static_cast<int>(info.image_width), scale)) &&
+         info.output_height == static_cast<JDIMENSION>(reducedSide(static_cast<int>(info.image_height), scale)) &&
+         "libjpeg rounds a reduced size up");
+  return sink.beginReduced(static_cast<int>(info.image_width), static_cast<int>(info.image_height), scale);
+}
+
 PictureStatus decodeInSession(JpegSession& session, const DecodeHint& hint, PictureSink& sink) {
   JpegDecoding& decoding = session.decoding;
   PictureStatus status = openAndReadHeader(session);
@@ -421,8 +433,7 @@ PictureStatus decodeInSession(JpegSession& session, const DecodeHint& hint, Pict
   if (!runGuarded(decoding, outputSizeStep)) return startFailure(decoding);
   passOverUnusedScans(session);
   if (!runGuarded(decoding, startStep)) return startFailure(decoding);
-  if (!sink.begin(static_cast<int>(decoding.info.output_width), static_cast<int>(decoding.info.output_height)))
-    return {sink.refusal(), status.width, status.height};
+  if (!beginOutput(decoding.info, sink)) return {sink.refusal(), status.width, status.height};
   decoding.sink = &sink;
   runGuarded(decoding, readRowsStep);  // an error here is damaged data: the rows delivered are kept
   return status;

@@ -1,5 +1,6 @@
 // What a sink does with a row in a stored form by default: turns it into red, green, blue and
-// hands it to putRow. Only sinks that add rows up (the scaler) gain by taking the forms as they are.
+// hands it to putRow; and with a reduced picture: takes it as a picture of that size. Only sinks
+// that add rows up (the scaler) gain by taking the forms as they are and weighting the pixels.
 #include <cstring>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "platform/codecs/pixel_conversion.h"
 
 namespace platform {
+
+bool PictureSink::beginReduced(int fullWidth, int fullHeight, int scale) {
+  return begin(reducedSide(fullWidth, scale), reducedSide(fullHeight, scale));
+}
 
 void PictureSink::putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);

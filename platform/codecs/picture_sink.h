@@ -20,6 +20,9 @@ struct ColourRun {
   std::uint8_t rgb[3];
 };
 
+// A side of the full picture at a reduced scale: what is left at its end counts as a whole pixel.
+inline int reducedSide(int fullSide, int scale) { return (fullSide + scale - 1) / scale; }
+
 class PictureSink {
  public:
   virtual ~PictureSink() = default;
@@ -27,6 +30,11 @@ class PictureSink {
   // size). False when the sink cannot take a picture of that size; the reader then stops with the
   // error the sink reports.
   virtual bool begin(int width, int height) = 0;
+  // In place of begin, for a reader that decodes at a reduced scale (a JPEG at 1/2, 1/4 or 1/8):
+  // each delivered pixel stands for scale x scale pixels of the full picture, those of the last
+  // row and column for what is left of it (the rows to come are fullWidth / scale wide, rounded
+  // up). By default the sink takes the delivered rows as a picture of their own.
+  virtual bool beginReduced(int fullWidth, int fullHeight, int scale);
   virtual PictureError refusal() const = 0;
   // width * 3 bytes: red, green, blue.
   virtual void putRow(int y, const std::uint8_t* rgb) = 0;

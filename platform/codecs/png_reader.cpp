@@ -4,8 +4,8 @@
 // runGuarded; a file damaged or cut short after its header keeps the pixels read before the
 // damage, but a chunk whose checksum fails refuses the file: its data was altered.
 // Refusals: badHeader (damaged or cut short up to IHDR, or a damaged chunk before the pixel data),
-// noPixelData (cut short after IHDR, before the pixel data), badChecksum, emptyPicture, tooLarge,
-// outOfMemory, and what the sink refuses.
+// noPixelData (cut short after IHDR, before the first byte of pixel data), badChecksum,
+// emptyPicture, tooLarge, outOfMemory, and what the sink refuses.
 #include <png.h>
 
 #include <cassert>
@@ -32,6 +32,7 @@ struct PngReading {
   int passes = 1;
   std::size_t rowBytes = 0;
   std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
+  int rowsDelivered = 0;           // of a picture that is not interlaced
   PictureSink* sink = nullptr;
   bool checksumFailed = false;
   bool inputEnded = false;
@@ -44,10 +45,18 @@ struct PngReading {
 }
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// libpng asks for the pixel data in pieces of up to 8 KB and fails a whole piece when less of the
+// file is left; so from the last 8 KB on the pieces are made no larger than what is left, and a
+// file cut short delivers every row its data holds.
+void fitPiecesToTheFile(png_structp png, const FileReader& input) {
+  const std::uint64_t left = input.bytesLeft();
+  if (left > 0 && left < PNG_IDAT_READ_SIZE) png_set_compression_buffer_size(png, static_cast<std::size_t>(left));
+}
+
 // The block reader's large blocks: stdio's 4 KB reads cost 3% on large files.
 void readInput(png_structp png, png_bytep data, png_size_t size) {
   FileReader& input = *static_cast<FileReader*>(png_get_io_ptr(png));
-  if (input.read(data, size)) return;
+  if (input.read(data, size)) return fitPiecesToTheFile(png, input);
   static_cast<PngReading*>(png_get_error_ptr(png))->inputEnded = true;
   png_error(png, "the file is cut short");
 }
@@ -93,10 +102,17 @@ void readInfo(PngReading& reading) {
 }
 
 void readRows(PngReading& reading) {
-  for (int y = 0; y < reading.height; ++y) {
+  for (; reading.rowsDelivered < reading.height; ++reading.rowsDelivered) {
     png_read_row(reading.png, reading.pixels, nullptr);
-    reading.sink->putRow(y, reading.pixels);
+    reading.sink->putRow(reading.rowsDelivered, reading.pixels);
   }
+}
+
+// After the last row libpng reads on to the end of the data and its checksum, still inside
+// png_read_row: a file cut there has the row filled in but png_read_row never returns.
+void deliverFilledRow(PngReading& reading) {
+  if (reading.rowsDelivered < reading.height && png_get_current_row_number(reading.png) > static_cast<png_uint_32>(reading.rowsDelivered))
+    reading.sink->putRow(reading.rowsDelivered, reading.pixels);
 }
 
 // Each pass writes only its own pixels into the rows, so a pass cut short leaves the pixels of
@@ -126,6 +142,7 @@ class PngSession {
   PngSession& operator=(const PngSession&) = delete;
 
   bool created() const { return reading.info != nullptr; }
+  std::uint64_t bytesLeft() const { return input_.bytesLeft(); }
 
   PngReading reading;
 
@@ -152,11 +169,14 @@ PictureStatus declaredStatus(const PngReading& reading) {
   return reading.passes > 1 ? checkHeldPictureSize(width, height) : checkPictureSize(width, height);
 }
 
-// Reads the header in a fresh session; the status says whether the pixels may be decoded.
+// Reads the header in a fresh session; the status says whether the pixels may be decoded. libpng
+// stops at the first IDAT's length and type: a file that ends there holds no pixel data.
 PictureStatus openAndReadInfo(PictureFile& file, PngSession& session) {
   if (!session.created()) return {PictureError::outOfMemory};
   if (!runGuarded(session.reading, readInfo)) return headerRefusal(file, session.reading);
-  return declaredStatus(session.reading);
+  PictureStatus status = declaredStatus(session.reading);
+  if (status.ok() && session.bytesLeft() == 0) status.error = PictureError::noPixelData;
+  return status;
 }
 
 bool recognisesPng(const PictureFile& file) {
@@ -180,7 +200,7 @@ bool decodeRows(PngReading& reading, PictureSink& sink) {
   reading.pixels = pixels.data();
   reading.sink = &sink;
   if (reading.passes == 1) {
-    runGuarded(reading, readRows);
+    if (!runGuarded(reading, readRows) && !reading.checksumFailed) deliverFilledRow(reading);
     return !reading.checksumFailed;
   }
   runGuarded(reading, readPasses);

@@ -2,7 +2,8 @@
 // 15 or 16 (both 5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is
 // streamed from the file in large blocks and each row goes to the sink as soon as it is complete.
 // Refusals: unsupportedTga (colour-mapped or greyscale), unsupportedTgaDepth, badHeader (damaged or
-// longer than the file), emptyPicture, tooLarge, and what the sink refuses.
+// longer than the file), emptyPicture, tooLarge, noPixelData (the file ends with the header), and
+// what the sink refuses.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -36,7 +37,7 @@ bool isKnownDepth(int bits) {
 }
 
 // The header's rules in the order a user's problem is best named: the kind, then the depth, then
-// damage, then the size.
+// damage, then the size, then the pixel data.
 PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   if (file.size < headerSize || file.headLength < headerSize) return {PictureError::badHeader};
   const std::uint8_t* head = file.head;
@@ -58,7 +59,9 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   header.compressed = imageType == 10;
   header.originIsTop = (head[17] & 0x20) != 0;
   header.originIsRight = (head[17] & 0x10) != 0;
-  return checkPictureSize(header.width, header.height);
+  PictureStatus status = checkPictureSize(header.width, header.height);
+  if (status.ok() && header.dataOffset == file.size) status.error = PictureError::noPixelData;
+  return status;
 }
 
 using ConvertPixels = void (*)(const std::uint8_t* in, std::uint8_t* rgb, int count);
@@ -194,13 +197,14 @@ class PixelDecoder {
   RowAssembler rows_;
 };
 
+// A TGA file has no signature: its colour-map type, 0 or 1, and image type must fit. That keeps
+// out netpbm's P4, P5 and P6 files, whose third byte (a newline) reads as type 10. Colour-mapped
+// and greyscale files are taken only to be refused with their own reason: nothing else starts
+// that way (a JPEG's third byte is FF).
 bool recognisesTga(const PictureFile& file) {
-  if (file.size < headerSize || file.headLength < headerSize) return false;
+  if (file.size < headerSize || file.headLength < headerSize || file.head[1] > 1) return false;
   const int imageType = file.head[2];
-  if (isTrueColour(imageType)) return true;
-  // Colour-mapped and greyscale files are taken only to be refused with their own reason: nothing
-  // else starts that way (a JPEG's third byte is FF).
-  return isColourMappedOrGrey(imageType) && file.head[1] <= 1 && isKnownDepth(file.head[16]);
+  return isTrueColour(imageType) || (isColourMappedOrGrey(imageType) && isKnownDepth(file.head[16]));
 }
 
 PictureStatus readTgaHeader(PictureFile& file) {

@@ -60,4 +60,8 @@ int windowScale() { return current().window; }
 
 double logicalPixelsPerProgramPixel() { return current().window / current().toolkit; }
 
+int framePixelOf(double windowPosition) {
+  return static_cast<int>(std::floor(windowPosition / logicalPixelsPerProgramPixel()));
+}
+
 }  // namespace platform

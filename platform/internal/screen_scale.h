@@ -35,4 +35,8 @@ int windowScale();
 // over Qt's device pixel ratio; 1 on a 96-dpi screen, 2/3 at 144 dpi, 1 at 192 dpi.
 double logicalPixelsPerProgramPixel();
 
+// The one place a position on a window becomes a program pixel: the pixel whose square holds the
+// point, so a point in the right half of a pixel is not rounded into the next one.
+int framePixelOf(double windowPosition);
+
 }  // namespace platform

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command-line modes as real processes with no display at all (DISPLAY, WAYLAND_DISPLAY and
 # QT_QPA_PLATFORM unset): --build with full, partial and gapped slot lists and with --from, the
-# refusals that write nothing, usage errors, --help and --version, and --split then --build
-# giving back the same bytes. Pictures are made with ImageMagick, independent of the program.
+# refusals that write nothing, usage errors, --help and --version, --split then --build giving back
+# the same bytes, and the small-icon size (--size 16, a skin of either size scaled to the other).
+# Pictures are made with ImageMagick, independent of the program.
 set -euo pipefail
 program="$(realpath "$1")/vantrel-toolbar"
 work=$(mktemp -d /tmp/vantrel-command-line-XXXXXX)
@@ -26,6 +27,9 @@ run() {
   "$program" "$@" >out 2>err || code=$?
   [ "$code" = "$expected" ] || fail "exit status $code, expected $expected"
 }
+
+# The number of pixels in which two pictures differ; each may be a region, as FILE[WxH+X+Y].
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # "R,G,B" of a pixel of a picture.
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
@@ -87,7 +91,7 @@ vantrel-toolbar: could not load "note.txt": This is not a PNG, JPEG, TGA, BMP, G
 [ "$(cat err)" = "$expected_errors" ] || fail "stderr differs"
 
 run from-not-a-skin 1 --from big.png --build kept p0.png
-[ "$(cat err)" = 'vantrel-toolbar: could not load "big.png": A skin is 448 x 32 pixels; this picture is 300 x 200.' ] ||
+[ "$(cat err)" = 'vantrel-toolbar: could not load "big.png": A skin is 448 x 32 or 224 x 16 pixels; this picture is 300 x 200.' ] ||
   fail "stderr differs"
 [ "$(cat "kept$suffix")" = "old skin" ] || fail "the old file changed"
 
@@ -124,14 +128,19 @@ from-without-build|--from all.emuletoolbar.kad02.png p0.png
 split-with-one-operand|--split all.emuletoolbar.kad02.png
 split-with-three-operands|--split a b c
 build-and-split|--build x --split a b
-two-skins-for-the-window|a.png b.png
 value-for-a-flag|--version=2
+size-other-than-16-or-32|--build x --size 24 p0.png
+size-with-no-value|--build x p0.png --size
+size-for-the-window|--size=8
+size-with-split|--split --size 16 all.emuletoolbar.kad02.png slots
 CASES
 [ -e "x$suffix" ] && fail "a usage error wrote a file"
 
 run help 0 --help
-[ "$(head -n1 out)" = "Usage: vantrel-toolbar [SKIN]" ] || fail "help does not start with the usage"
-for option in --build --from --split --help --version; do grep -q -- "$option" out || fail "help lacks $option"; done
+[ "$(head -n1 out)" = "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]" ] || fail "help does not start with the usage"
+for option in --build --from --size --split --help --version; do grep -q -- "$option" out || fail "help lacks $option"; done
+slot_order="Slots: 1 Connect, 2 Disconnect, 3 Stop connecting, 4 Kad, 5 Servers, 6 Transfers, 7 Search, 8 Shared files, 9 Messages, 10 IRC, 11 Statistics, 12 Options, 13 Tools, 14 Help."
+grep -qxF "$slot_order" out || fail "help lacks the line with the slots' order"
 [ -s err ] && fail "help said something on stderr"
 run help-over-a-mode 0 --build x p0.png --help
 run help-before-an-error 0 --help --bogus
@@ -143,9 +152,13 @@ run version 0 --version
 
 # Split, then build from the fourteen slots: the same bytes.
 run split 0 --split "all$suffix" slots
-[ "$(ls slots | tr '\n' ' ')" = "$(printf 'slot-%02d.png ' $(seq 1 14))" ] || fail "slots holds: $(ls slots)"
-pngcheck -v slots/slot-06.png | grep -q "32 x 32 image, 24-bit RGB, non-interlaced" || fail "not a 32x32 RGB PNG"
-[ "$(pixel slots/slot-06.png 31 31)" = "$(colour 5)" ] || fail "slot 6 is $(pixel slots/slot-06.png 31 31)"
+# Each file named for its number and the client's button, in the slots' order.
+slot_files="slot-01-connect.png slot-02-disconnect.png slot-03-stop-connecting.png slot-04-kad.png slot-05-servers.png \
+slot-06-transfers.png slot-07-search.png slot-08-shared-files.png slot-09-messages.png slot-10-irc.png \
+slot-11-statistics.png slot-12-options.png slot-13-tools.png slot-14-help.png "
+[ "$(ls slots | tr '\n' ' ')" = "$slot_files" ] || fail "slots holds: $(ls slots)"
+pngcheck -v slots/slot-06-transfers.png | grep -q "32 x 32 image, 24-bit RGB, non-interlaced" || fail "not a 32x32 RGB PNG"
+[ "$(pixel slots/slot-06-transfers.png 31 31)" = "$(colour 5)" ] || fail "slot 6 is $(pixel slots/slot-06-transfers.png 31 31)"
 run rebuild 0 --build again slots/slot-*.png
 cmp -s "all$suffix" "again$suffix" || fail "split then build did not give the same bytes"
 
@@ -155,7 +168,7 @@ mkdir existing under
 while read -r folder; do
   run "split-into-$folder" 0 --split "all$suffix" "$folder"
   [ "$(cat out)" = "$folder" ] || fail "printed '$(cat out)'"
-  [ "$(ls "$folder" | tr '\n' ' ')" = "$(printf 'slot-%02d.png ' $(seq 1 14))" ] || fail "$folder holds: $(ls "$folder")"
+  [ "$(ls "$folder" | tr '\n' ' ')" = "$slot_files" ] || fail "$folder holds: $(ls "$folder")"
 done <<'CASES'
 existing/
 new/
@@ -167,4 +180,66 @@ run split-not-a-skin 1 --split big.png other
 [ -e other ] && fail "made the folder for a skin that did not load"
 run split-into-missing-parent 1 --split "all$suffix" gone/deeper
 grep -q '^vantrel-toolbar: could not save the slot to "gone/deeper": The folder does not exist.$' err || fail "stderr differs"
+# Small icons: 224x16 strips of 16x16 slots, by the same file rules.
+# small_slot_is FILE SLOT R,G,B: the corners and the middle of a 16x16 slot have that colour.
+small_slot_is() {
+  local x y
+  for x in $(($2 * 16)) $(($2 * 16 + 8)) $(($2 * 16 + 15)); do
+    for y in 0 8 15; do
+      [ "$(pixel "$1" $x $y)" = "$3" ] || fail "$1 slot $2 at ($x,$y) is $(pixel "$1" $x $y), not $3"
+    done
+  done
+}
+is_small_skin() {
+  pngcheck -v "$1" | grep -q "224 x 16 image, 24-bit RGB, non-interlaced" || fail "$1 is not a 224x16 RGB PNG"
+  [ "$(pngcheck -v "$1" | sed -n "s/^  chunk \([A-Za-z]*\) .*/\1/p" | sort -u | tr '\n' ' ')" = "IDAT IEND IHDR " ] ||
+    fail "$1 holds chunks other than IHDR, IDAT and IEND"
+}
+
+run size-16-from-pictures 0 --build small --size 16 "${pictures[@]}"
+[ "$(cat out)" = "small$suffix" ] || fail "printed '$(cat out)'"
+is_small_skin "small$suffix"
+for i in 0 5 13; do small_slot_is "small$suffix" "$i" "$(colour "$i")"; done
+
+# The file rules at 16 too: 8192-byte IDATs but the last, maximum compression, every row filter None.
+convert -seed 7 -size 224x16 xc: +noise Random -depth 8 noise16.png
+run size-16-file-rules 0 --build noisy --size 16 --from noise16.png -
+is_small_skin "noisy$suffix"
+pngcheck -vv "noisy$suffix" >check
+[ "$(sed -n 's/^  chunk IDAT at offset [0-9a-fx]*, length //p' check | head -n -1 | sort -u)" = 8192 ] ||
+  fail "the IDATs but the last do not hold 8192 bytes each: $(grep IDAT check)"
+grep -q 'zlib: deflated, .* window, maximum compression' check || fail "not at maximum compression"
+[ "$(grep -A1 'row filters' check | grep -v 'row filters' | grep -v '^--' | tr -d ' 0' | sed 's/(.*)//' | tr -d '\n')" = "" ] ||
+  fail "a row filter other than None: $(grep -A1 'row filters' check)"
+[ "$(differing_pixels "noisy$suffix" noise16.png)" = 0 ] || fail "the small skin from a small skin changed"
+
+# A 16x16 picture arrives pixel for pixel.
+convert -size 16x16 xc: -sparse-color bilinear '0,0 red 15,0 blue 0,15 lime 15,15 yellow' -depth 8 detail16.png
+run size-16-one-to-one 0 --size=16 --build one - detail16.png
+[ "$(differing_pixels "one${suffix}[16x16+16+0]" detail16.png)" = 0 ] || fail "the 16x16 picture did not arrive as it is"
+small_slot_is "one$suffix" 0 0,0,0
+
+# From a large skin, scaled down; from a small one, its own size unless --size says otherwise, and
+# doubled up to 32.
+run size-16-from-a-large-skin 0 --build down --size 16 --from "all$suffix" - big.png
+is_small_skin "down$suffix"
+for i in 0 3 13; do small_slot_is "down$suffix" "$i" "$(colour "$i")"; done
+small_slot_is "down$suffix" 1 255,255,0
+run small-from-a-small-skin 0 --build same --from "small$suffix" -
+cmp -s "small$suffix" "same$suffix" || fail "a small skin built from a small skin changed"
+run size-32-from-a-small-skin 0 --build up --size 32 --from "one$suffix" -
+pngcheck -v "up$suffix" | grep -q "448 x 32 image, 24-bit RGB, non-interlaced" || fail "not a 448x32 RGB PNG"
+convert "one$suffix" -scale 200% doubled.png
+[ "$(differing_pixels "up$suffix" doubled.png)" = 0 ] || fail "up from 16 is not each pixel doubled"
+
+# Split of a small skin: 16x16 slots, and building them back at 16 gives the same bytes.
+run split-small 0 --split "one$suffix" small-slots
+[ "$(ls small-slots | tr '\n' ' ')" = "$slot_files" ] || fail "small-slots holds: $(ls small-slots)"
+pngcheck -v small-slots/slot-02-disconnect.png | grep -q "16 x 16 image, 24-bit RGB" || fail "not a 16x16 RGB PNG"
+run rebuild-small 0 --build one-again --size 16 small-slots/slot-*.png
+cmp -s "one$suffix" "one-again$suffix" || fail "split then build at 16 did not give the same bytes"
+
+# A size the client has no toolbar for, said in a sentence.
+run size-24 2 --build x --size 24 p0.png
+[ "$(head -n1 err)" = 'vantrel-toolbar: --size takes 32 or 16, not "24"' ] || fail "stderr differs"
 echo PASS

@@ -3,9 +3,10 @@
 # program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
 # places, its AppStream metainfo, the copyright and changelog in its doc folder, its translations,
 # an entry that desktop-file-validate accepts, that names the installed program and icon and opens
-# a PNG given by a file manager, metainfo that appstreamcli accepts without a remark even when
-# pedantic, a program that finds its translations from where it is installed, and nothing else;
-# then the README's uninstall removes every file. A real install's manifest in the build folder is kept.
+# the files of every format it reads given by a file manager, metainfo that appstreamcli accepts
+# without a remark even when pedantic, a program that finds its translations from where it is
+# installed, and nothing else; then the README's uninstall removes every file. A real install's
+# manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
@@ -47,8 +48,9 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate ref
 
 field() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(field Name)" = "Vantrel ToolBar" ] || fail "Name is '$(field Name)'"
-[ "$(field Exec)" = "vantrel-toolbar %f" ] || fail "Exec is '$(field Exec)', not the program with one file"
-[ "$(field MimeType)" = "image/png;" ] || fail "MimeType is '$(field MimeType)', not PNG pictures"
+[ "$(field Exec)" = "vantrel-toolbar %F" ] || fail "Exec is '$(field Exec)', not the program with the files"
+mime_types="image/png;image/jpeg;image/bmp;image/gif;image/x-tga;image/x-icon;image/vnd.microsoft.icon;image/x-win-bitmap;"
+[ "$(field MimeType)" = "$mime_types" ] || fail "MimeType is '$(field MimeType)', not every format the program reads"
 [ "$(field Icon)" = "$(basename "$icon" .png)" ] || fail "Icon '$(field Icon)' does not name the installed icon"
 field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics category"
 
@@ -56,7 +58,7 @@ field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics 
 command -v groff >/dev/null || fail "groff is missing"
 warnings=$(groff -man -ww -z "$manual" 2>&1) || fail "groff refuses the man page: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
-for option in --build --from --split --help --version; do
+for option in --build --from --size --split --help --version; do
   grep -qF -- "${option//-/\\-}" "$manual" || fail "the man page does not name $option"
 done
 
@@ -85,7 +87,7 @@ grep -q '<release version="[0-9.]*" date="[0-9-]*">' "$metainfo" || fail "the me
 
 # The installed program finds its translations beside it, wherever the prefix is.
 usage=$(cd / && env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$program" --help | head -n1)
-[ "$usage" = "Aufruf: vantrel-toolbar [SKIN]" ] || fail "the installed program's German help starts '$usage'"
+[ "$usage" = "Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]" ] || fail "the installed program's German help starts '$usage'"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the installed desktop entry"
 

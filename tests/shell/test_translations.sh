@@ -65,17 +65,18 @@ expect_said() {  # LOCALE STREAM TEXT ARGS...
   grep -qF -- "$text" <<<"$(say "$locale" "$stream" "$@")" ||
     fail "$locale $*: '$text' not in: $(cat "$stream")"
 }
-expect_said de_DE.UTF-8 out "Aufruf: vantrel-toolbar [SKIN]" --help
+expect_said de_DE.UTF-8 out "Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]" --help
 expect_said de_DE.UTF-8 out "  --help           zeigt diese Hilfe an und beendet das Programm" --help
 expect_said de_DE.UTF-8 err 'vantrel-toolbar: „missing.png“ konnte nicht geladen werden: Die Datei existiert nicht.' --build out missing.png
 expect_said de_DE.UTF-8 err 'vantrel-toolbar: unbekannte Option „--bogus“' --bogus
-expect_said zh_CN.UTF-8 out "用法：vantrel-toolbar [皮肤]" --help
+expect_said zh_CN.UTF-8 out "用法：vantrel-toolbar [--size 32|16] [皮肤] [图片...]" --help
+expect_said zh_CN.UTF-8 out "槽位：1 连接, 2 断开连接, 3 停止连接, 4 Kad," --help
 expect_said zh_CN.UTF-8 err 'vantrel-toolbar: 无法加载“missing.png”：文件不存在。' --build out missing.png
 fifteen_gaps=()
 for _ in $(seq 15); do fifteen_gaps+=(-); done
 expect_said zh_CN.UTF-8 err "vantrel-toolbar: 皮肤有 14 个槽位，而不是 15 个" --build out "${fifteen_gaps[@]}"
 expect_said C.UTF-8 err 'vantrel-toolbar: could not load "missing.png": The file does not exist.' --build out missing.png
-expect_said ja_JP.UTF-8 out "Usage: vantrel-toolbar [SKIN]" --help
+expect_said ja_JP.UTF-8 out "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]" --help
 # LANGUAGE, a list of languages in order, is honoured as by other programs.
 env LANGUAGE=xx:pl LC_ALL=de_DE.UTF-8 "$program" --build out missing.png 2>err || true
 grep -qF 'nie można wczytać „missing.png”: Plik nie istnieje.' err || fail "LANGUAGE=xx:pl gave: $(cat err)"

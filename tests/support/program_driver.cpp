@@ -81,8 +81,7 @@ void resetProgram(int depth) {
   activateMainWindow();
   currentSlot = 0;
   keyLatch = 0;
-  slotHoldsPicture = {};
-  platform::createImage(toolbarStripImage, stripWidth, stripHeight);
+  createStrip(largeSlotSize);
   runFrames(1);
 }
 
@@ -140,8 +139,8 @@ std::uint32_t stripPixel(int x, int y) {
 
 void fillStrip(std::uint32_t (*colourAt)(int x, int y)) {
   platform::beginImageDrawing(toolbarStripImage);
-  for (int y = 0; y < stripHeight; ++y)
-    for (int x = 0; x < stripWidth; ++x) platform::plotPixel(x, y, colourAt(x, y));
+  for (int y = 0; y < stripHeight(); ++y)
+    for (int x = 0; x < stripWidth(); ++x) platform::plotPixel(x, y, colourAt(x, y));
   platform::endDrawing();
 }
 

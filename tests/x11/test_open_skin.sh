@@ -2,7 +2,7 @@
 # A skin given on the command line, on a real X server: the strip on the screen shows the skin's
 # pixels, and S then Return in the save dialog it opens write the same file back, byte for byte;
 # so too for a skin whose folder and name hold a byte that is not UTF-8, which Qt cannot show.
-# A 300x200 picture given instead brings up the "Open skin" box over a black strip.
+# A 300x200 picture given instead goes into slot 1, with no box.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
@@ -21,7 +21,9 @@ start_x 1024x768x24
 start_program "$program" "$skin"
 read_client_position
 
-# The strip less the cursor ring around slot 0: slots 1 to 13, and slot 0 inside the ring.
+# The strip less the cursor ring around slot 0: slots 1 to 13, and slot 0 inside the ring, once the
+# first frame with the skin is on the screen (slot 1's bar shows).
+wait_for_slot_colour 1 246,11,200 "the skin's slot 2 is not shown"
 screenshot "$work_dir/screen.png"
 expect_strip_region "$work_dir/original.png" 416x32 32 0
 expect_strip_region "$work_dir/original.png" 30x30 1 1
@@ -56,15 +58,14 @@ cmp -s "$odd_folder/$odd_name" "$work_dir/original.png" || fail "the file writte
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 close_program
 
-# Not a skin: the box, and behind it the black strip. The box, not the main window, is active.
+# Not a skin: a 300x200 picture goes into slot 1, as a drop on it would, and the rest of the strip
+# stays black; no box comes up.
 convert -size 300x200 xc:yellow "$work_dir/big.png"
-launch_program "$program" "$work_dir/big.png"
-type_into_dialog "Open skin"
-wait_until_gone "Open skin"
-sleep 0.3
+start_program "$program" "$work_dir/big.png"
 read_client_position
-screenshot "$work_dir/screen.png"
+wait_for_slot_colour 0 255,255,0 "slot 1 does not show the picture's yellow"
 maximum=$(convert "$work_dir/screen.png" -crop "416x32+$((client_x + 32))+$((client_y + 32))" -format '%[max]' info:)
-[ "$maximum" = 0 ] || fail "the strip is not black after a picture that is no skin"
+[ "$maximum" = 0 ] || fail "the strip past slot 1 is not black after a picture that is no skin"
+xdotool search --onlyvisible --name "^Open (skin|picture)\$" >/dev/null 2>&1 && fail "a box came up for a picture"
 close_program
 echo PASS

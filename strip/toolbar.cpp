@@ -1,0 +1,18 @@
+// The strip's slot size and the names of the slots, shared by the editor, the skins and the
+// command line.
+#include "strip/toolbar.h"
+
+#include "platform/surface.h"
+
+std::int32_t slotSize = largeSlotSize;
+std::array<bool, slotCount> slotHoldsPicture = {};
+
+void createStrip(int size) {
+  slotSize = size;
+  slotHoldsPicture = {};
+  platform::createImage(toolbarStripImage, stripWidth(), stripHeight());
+}
+
+std::string slotButtonName(int slot) { return platform::sentence("slots", buttonNames[slot]); }
+
+std::string slotTitle(int slot) { return std::to_string(slot + 1) + " " + slotButtonName(slot); }
