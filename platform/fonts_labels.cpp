@@ -32,15 +32,14 @@ class ProgramLabel : public QLabel {
   const QRect& box() const { return box_; }  // in program pixels
   QFont programFont;                          // as loaded, in program pixels; unset: Qt's default
 
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (!drawnByWindow()) QLabel::paintEvent(event);
-  }
-
- public:
   static bool drawnByWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen && screen->devicePixelRatio() != 1;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!drawnByWindow()) QLabel::paintEvent(event);
   }
 
  private:

@@ -9,8 +9,10 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
