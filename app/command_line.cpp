@@ -63,6 +63,8 @@ std::string takeOption(int argc, const char* const* argv, int& at, ParsedArgumen
   }
   if (!known->takesValue && value)
     return fillIn(sentence("command line", "option \"%1\" takes no value"), {known->name});
+  if (value && value->empty())
+    return fillIn(sentence("command line", "option \"%1\" needs a value, not an empty one"), {known->name});
   if (known->option == Option::build) parsed.output = *value;
   if (known->option == Option::from) parsed.from = *value;
   if (known->option == Option::size) parsed.size = *value;
@@ -95,7 +97,9 @@ CommandLine buildMode(const ParsedArguments& parsed) {
   if (given > slotCount)
     return usageError(
         fillIn(sentence("command line", "a skin has %1 slots, not %2"), {std::to_string(slotCount), std::to_string(given)}));
-  if (parsed.output.empty()) return usageError(sentence("command line", "--build needs an output name"));
+  if (parsed.output.ends_with('/'))
+    return usageError(
+        fillIn(sentence("command line", "the output name \"%1\" ends in \"/\": it needs a file name"), {parsed.output}));
   CommandLine build = inMode(RunMode::build);
   if (!takeSize(parsed, build)) return usageError(wrongSizeError(parsed));
   build.output = parsed.output;
@@ -107,6 +111,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
 CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands.size() != 2) return usageError(sentence("command line", "--split takes a skin and a folder"));
   if (has(parsed, Option::from)) return usageError(sentence("command line", "--from goes with --build"));
+  if (parsed.operands[1].empty()) return usageError(sentence("command line", "--split needs a folder name, not an empty one"));
   if (has(parsed, Option::size))
     return usageError(sentence("command line", "--split keeps the skin's own size: --size goes with --build or the window"));
   CommandLine split = inMode(RunMode::split);
@@ -187,13 +192,15 @@ std::string helpText() {
                   "  --from SKIN      with --build: start from SKIN's slots instead of a black strip, scaled\n"
                   "                   exactly when SKIN is of the other size\n"
                   "  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...\n"
-                  "                   slot-14-help.png, at the skin's size\n"
+                  "                   slot-14-help.png, at the skin's size: all of them or, when one cannot\n"
+                  "                   be written, none\n"
                   "  --help           print this help and exit\n"
                   "  --version        print the version and exit\n"
                   "  --               end of the options: every later argument is a file\n") +
          "\n" + slotOrderLine() + "\n" +
          sentence("command line",
-                  "Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.\n");
+                  "Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output\n"
+                  "cannot be written, 2 for a usage error.\n");
 }
 
 std::string versionText() { return std::string("vantrel-toolbar ") + VANTREL_VERSION + "\n"; }

@@ -2,7 +2,11 @@
 // routines on a strip that no window shows, and tell the user on standard output and error only.
 #include "app/scripted_modes.h"
 
+#include <stdio_ext.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/program.h"
@@ -79,14 +83,17 @@ int runOnHiddenStrip(int (*mode)(const CommandLine&), const CommandLine& command
   return status;
 }
 
-}  // namespace
+int printText(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
 
-int runScriptedMode(const CommandLine& commandLine) {
+int runMode(const CommandLine& commandLine) {
   switch (commandLine.mode) {
     case RunMode::build: return runOnHiddenStrip(buildSkin, commandLine);
     case RunMode::split: return runOnHiddenStrip(splitSkin, commandLine);
-    case RunMode::help: std::fputs(helpText().c_str(), stdout); return 0;
-    case RunMode::version: std::fputs(versionText().c_str(), stdout); return 0;
+    case RunMode::help: return printText(helpText());
+    case RunMode::version: return printText(versionText());
     case RunMode::usageError:
       std::fprintf(stderr, "vantrel-toolbar: %s\n%s", commandLine.error.c_str(), usageText().c_str());
       return exitUsage;
@@ -94,3 +101,22 @@ int runScriptedMode(const CommandLine& commandLine) {
   }
   return exitUsage;
 }
+
+// What was printed reaches its file only at the flush of the close, which is where a full disk
+// or a pipe closed early (EPIPE) shows; a closed pipe's SIGPIPE ends the process before that. As
+// in the GNU tools, standard output closed from the start is no error while nothing was printed.
+int checkStandardOutput(int status) {
+  const bool printed = __fpending(stdout) != 0;
+  const bool failedBefore = std::ferror(stdout) != 0;
+  const bool closed = std::fclose(stdout) == 0;
+  const int error = errno;
+  if (!failedBefore && (closed || (!printed && error == EBADF))) return status;
+  const std::string why = closed ? platform::sentence("command line", "a write failed") : std::strerror(error);
+  std::fprintf(stderr, "vantrel-toolbar: %s\n",
+               platform::fillIn(platform::sentence("command line", "could not write to standard output: %1."), {why}).c_str());
+  return status == 0 ? exitFailure : status;
+}
+
+}  // namespace
+
+int runScriptedMode(const CommandLine& commandLine) { return checkStandardOutput(runMode(commandLine)); }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/codecs/sentences.h"
+#include "platform/internal/held_keys.h"
 #include "platform/internal/window_widgets.h"
 #include "platform/internal/wine_folders.h"
 #include "platform/terms.h"
@@ -184,6 +185,7 @@ void showPlainMessage(QWidget* owner, const QString& title, const QString& text)
   box.setTextFormat(Qt::PlainText);
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen) box.setText(wrappedToFit(text, box.font(), std::min(screen->availableGeometry().width() / 2, 500)));
+  dropKeysHeldNow();
   box.exec();
 }
 
@@ -292,6 +294,7 @@ void setUp(FileDialog& dialog, const DialogRequest& request) {
 DialogResult runDialog(const DialogRequest& request) {
   FileDialog dialog(windowWidget(mainWindowNumber), QString::fromStdString(request.title), request);
   setUp(dialog, request);
+  dropKeysHeldNow();
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.chosenPath().empty();
   reactivateMainWindow();
   return accepted ? DialogResult{DialogOutcome::chosen, dialog.chosenPath()} : DialogResult{};

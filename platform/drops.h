@@ -11,7 +11,8 @@ namespace platform {
 struct DroppedFiles {
   int x = 0;  // where the drop happened, in pixels of the 545 x 79 frame
   int y = 0;
-  std::vector<std::string> paths;  // local files only, in the order the drag gave them
+  std::vector<std::string> paths;  // local files only, as raw bytes, in the order the drag gave them
+  int leftOut = 0;                 // entries that name no local file
 };
 
 // Takes the oldest drop not yet taken; false when there is none.

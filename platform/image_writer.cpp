@@ -1,5 +1,5 @@
 // Saving an off-screen image: its pixels read back at 8 bits per channel, then handed to the
-// writer registered for the format.
+// writer registered for the format, which writes the file aside for saveImage to put in place.
 #include "platform/image_writer.h"
 
 #include <cstdint>
@@ -11,7 +11,8 @@
 namespace platform {
 namespace {
 
-using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height);
+using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                                  PendingFile& pending);
 
 struct RegisteredWriter {
   std::uint32_t format;
@@ -36,17 +37,24 @@ ImageWriter writerFor(std::uint32_t format) {
 }  // namespace
 
 void registerPngWriter() {
-  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFile});
+  if (!writerFor(pngFormat)) state().writers.push_back({pngFormat, writePngFileAside});
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending) {
+  pending = {};
   ImageWriter write = writerFor(format);
   if (!write) return SaveError::noWriter;
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  return write(path, rgb.data(), width, height);
+  return write(path, rgb.data(), width, height, pending);
+}
+
+SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+  PendingFile pending;
+  const SaveError error = saveImageAside(imageNumber, path, format, pending);
+  return error == SaveError::none ? putFileInPlace(pending) : error;
 }
 
 }  // namespace platform

@@ -16,4 +16,9 @@ void registerPngWriter();
 // existing file of that name is left as it was and no temporary file remains.
 SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format);
 
+// The same up to the last step: the file is complete and synced beside its target, and takes its
+// place only through putFileInPlace (or is removed by discardFile), so that several files can be
+// saved all or none.
+SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending);
+
 }  // namespace platform

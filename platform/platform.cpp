@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/codecs/sentences.h"
+#include "platform/internal/held_keys.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/toolkit_translations.h"
 
@@ -100,6 +101,7 @@ bool startUp(std::string& whyNot) {
   platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
   installToolkitTranslations();
+  watchHeldKeys();
   if (!screenHasEnoughColours(whyNot)) return false;
   // Qt takes the font dpi as its factor (144 dpi: 1.5) and gives logical sizes at 96 dpi.
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -32,6 +32,12 @@ void reportLeftOver(int count) {
                                  "1 file was left out: the strip has no slot after the last one.", count));
 }
 
+void reportNotLocal(int count) {
+  platform::showMessage(openPictureTitle(),
+                        platform::sentenceForCount("drop", "%n entries were left out: only local files are taken.",
+                                                   "1 entry was left out: only local files are taken.", count));
+}
+
 }  // namespace
 
 void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest isSkin) {
@@ -49,4 +55,5 @@ void importDroppedFiles() {
   if (!platform::takeDroppedFiles(drop)) return;
   const int under = slotShownAt(drop.x, drop.y);
   importFilesIntoSlots(std::move(drop.paths), under < 0 ? currentSlot : under, isSkinFile);
+  if (drop.leftOut > 0) reportNotLocal(drop.leftOut);
 }

@@ -14,5 +14,6 @@ using SkinTest = bool (*)(const std::string& path);
 void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest isSkin);
 
 // Takes the drop the frame's event announced into the slots from the one under the drop (the
-// current slot when dropped elsewhere). A skin is a file with the skin's name and size.
+// current slot when dropped elsewhere). A skin is a file with the skin's name and size. A second
+// box says how many entries of the drop named no local file.
 void importDroppedFiles();

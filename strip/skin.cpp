@@ -1,5 +1,6 @@
 // Existing skins: opening one copies its pixels into the strip one to one through the import's
-// sampling, and remembers it for the save dialog; splitting writes each slot as its own picture.
+// sampling, and remembers it for the save dialog; splitting writes each slot as its own picture,
+// all fourteen or none.
 #include "strip/skin.h"
 
 #include <array>
@@ -31,15 +32,20 @@ std::string wrongSizeReason(const platform::PictureStatus& status) {
                            std::to_string(status.height)});
 }
 
-// The folder, made when its parent exists; an error when it cannot be had. Trailing separators, as
-// shell completion types them, go first: the parent of "out/" would be "out" itself.
-platform::SaveError ensureFolder(std::filesystem::path folder) {
+// The folder, made when its parent exists (`made` says so); an error when it cannot be had.
+// Trailing separators, as shell completion types them, go first: the parent of "out/" would be
+// "out" itself.
+platform::SaveError ensureFolder(std::filesystem::path folder, bool& made) {
   while (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
+  made = false;
   std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return platform::SaveError::none;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (std::filesystem::is_directory(status)) return platform::SaveError::none;
+  if (std::filesystem::exists(status)) return platform::SaveError::notAFolder;
   if (!std::filesystem::is_directory(folder.parent_path().empty() ? "." : folder.parent_path(), error))
     return platform::SaveError::folderMissing;
-  if (std::filesystem::create_directory(folder, error)) return platform::SaveError::none;
+  made = std::filesystem::create_directory(folder, error);
+  if (made) return platform::SaveError::none;
   return error == std::errc::permission_denied ? platform::SaveError::accessDenied : platform::SaveError::writeFailed;
 }
 
@@ -49,6 +55,31 @@ std::string slotFileName(int slot) {
   std::string name = (slot < 9 ? "slot-0" : "slot-") + std::to_string(slot + 1) + "-";
   for (const char* c = buttonNames[slot]; *c; ++c) name += *c == ' ' ? '-' : static_cast<char>(std::tolower(*c));
   return name + ".png";
+}
+
+using PendingSlots = std::array<platform::PendingFile, slotCount>;
+
+std::string slotPath(const std::string& folder, int slot) {
+  return (std::filesystem::path(folder) / slotFileName(slot)).string();
+}
+
+// Every slot's file complete and synced beside its place, or the first that could not be.
+SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, PendingSlots& pending) {
+  platform::createImage(slotPictureImage, slotSize, slotSize);
+  for (int slot = 0; slot < slotCount; ++slot) {
+    plotSquare(slotPictureImage, 0, slots[slot]);
+    const std::string path = slotPath(folder, slot);
+    const platform::SaveError error = platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot]);
+    if (error != platform::SaveError::none) return {error, path};
+  }
+  return {};
+}
+
+SlotSaving putSlotsInPlace(const std::string& folder, PendingSlots& pending) {
+  for (int slot = 0; slot < slotCount; ++slot)
+    if (platform::SaveError error = platform::putFileInPlace(pending[slot]); error != platform::SaveError::none)
+      return {error, slotPath(folder, slot)};
+  return {};
 }
 
 }  // namespace
@@ -107,18 +138,20 @@ bool isSkinPicture(const std::string& path) {
 
 bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinPicture(path); }
 
+// Nothing takes its place until all fourteen are written, so a failure on any slot leaves the
+// folder as it was, and a folder made for them is removed again.
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
-  if (platform::SaveError error = ensureFolder(folder); error != platform::SaveError::none) return {error, folder};
+  bool made = false;
+  if (platform::SaveError error = ensureFolder(folder, made); error != platform::SaveError::none) return {error, folder};
   SkinSamples slots;
   platform::beginImageDrawing(toolbarStripImage);
   sampleSquares(slots.data(), slotCount, slotSize);
   platform::endDrawing();
-  platform::createImage(slotPictureImage, slotSize, slotSize);
-  for (int slot = 0; slot < slotCount; ++slot) {
-    plotSquare(slotPictureImage, 0, slots[slot]);
-    const std::string path = (std::filesystem::path(folder) / slotFileName(slot)).string();
-    const platform::SaveError error = platform::saveImage(slotPictureImage, path, platform::pngFormat);
-    if (error != platform::SaveError::none) return {error, path};
-  }
-  return {};
+  PendingSlots pending;
+  SlotSaving saving = writeSlotsAside(folder, slots, pending);
+  if (saving.error == platform::SaveError::none) saving = putSlotsInPlace(folder, pending);
+  for (platform::PendingFile& file : pending) platform::discardFile(file);
+  std::error_code ignored;
+  if (saving.error != platform::SaveError::none && made) std::filesystem::remove(folder, ignored);
+  return saving;
 }

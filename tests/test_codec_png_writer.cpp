@@ -6,15 +6,21 @@
 #include <png.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <zlib.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -265,6 +271,26 @@ TEST(PngWriter, NewFileFollowsTheUmask) {
 }
 
 // A name without a folder lands in the current folder.
+// One plain sentence a reason, no two alike; a new kind belongs here.
+TEST(SaveErrors, EachKindHasItsOwnSentence) {
+  using platform::SaveError;
+  const SaveError every[] = {SaveError::noImage,        SaveError::noWriter,        SaveError::folderMissing,
+                             SaveError::accessDenied,   SaveError::readOnly,        SaveError::diskReadOnly,
+                             SaveError::folderHasName,  SaveError::notRegularFile,  SaveError::linkOfAnotherUser,
+                             SaveError::tooManyLinks,   SaveError::notAFolder,      SaveError::diskFull,
+                             SaveError::nameTooLong,     SaveError::writeFailed};
+  std::set<std::string> sentences;
+  for (SaveError error : every) {
+    const std::string sentence = platform::describeSaveError(error);
+    SCOPED_TRACE(sentence);
+    ASSERT_GT(sentence.size(), 1u);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front())));
+    EXPECT_EQ(sentence.back(), '.');
+    EXPECT_TRUE(sentences.insert(sentence).second) << "said for another kind too";
+  }
+  EXPECT_EQ(platform::describeSaveError(SaveError::notRegularFile), "This is not a regular file.");
+}
+
 TEST(PngWriter, BareNameGoesToTheCurrentFolder) {
   TempFolder folder;
   fs::path previous = fs::current_path();
@@ -402,12 +428,14 @@ struct RefusalCase {
   std::string target;  // in the folder
   int width;
   platform::SaveError expected;
+  bool needsRoot = false;  // to make a device node
 };
 void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, WritesNothingAndLeavesTheTargetAsItWas) {
+  if (GetParam().needsRoot && !runningAsRoot()) GTEST_SKIP() << "making a device node needs root";
   TempFolder folder;
   GetParam().prepare(folder);
   const fs::path target = folder / GetParam().target;
@@ -424,6 +452,38 @@ void nothing(const TempFolder&) {}
 void folderOfThatName(const TempFolder& folder) { fs::create_directory(folder / "strip.png"); }
 void linkIntoAMissingFolder(const TempFolder& folder) { fs::create_symlink(folder / "gone/skin.png", folder / "strip.png"); }
 
+// What is no regular file, made as strip.png, or as other and linked to from strip.png. The device
+// has the numbers of /dev/full but lives in the test's folder.
+void makeFifo(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }
+void makeDevice(const fs::path& path) { ASSERT_EQ(mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0); }
+void makeSocket(const fs::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(fd);
+}
+template <void (*make)(const fs::path&)>
+void named(const TempFolder& folder) { make(folder / "strip.png"); }
+template <void (*make)(const fs::path&)>
+void linkedTo(const TempFolder& folder) {
+  make(folder / "other");
+  fs::create_symlink("other", folder / "strip.png");
+}
+void linkChain(const TempFolder& folder, int links) {
+  writeFile(folder / "end.png", oldFile);
+  for (int link = 0; link < links; ++link)
+    fs::create_symlink(link + 1 < links ? "link-" + std::to_string(link + 1) : "end.png",
+                       folder / (link == 0 ? "strip.png" : "link-" + std::to_string(link)));
+}
+void chainOf41Links(const TempFolder& folder) { linkChain(folder, 41); }
+void linkLoop(const TempFolder& folder) {
+  fs::create_symlink("loop.png", folder / "strip.png");
+  fs::create_symlink("strip.png", folder / "loop.png");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refusal,
     ::testing::Values(RefusalCase{"targetIsAFolder", folderOfThatName, "strip.png", width, platform::SaveError::folderHasName},
@@ -431,7 +491,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"nameLongerThanTheFileSystemAllows", nothing, std::string(256, 'n'), width,
                                   platform::SaveError::nameTooLong},
                       RefusalCase{"linkIntoAMissingFolder", linkIntoAMissingFolder, "strip.png", width,
-                                  platform::SaveError::folderMissing}),
+                                  platform::SaveError::folderMissing},
+                      RefusalCase{"fifo", named<makeFifo>, "strip.png", width, platform::SaveError::notRegularFile},
+                      RefusalCase{"socket", named<makeSocket>, "strip.png", width, platform::SaveError::notRegularFile},
+                      RefusalCase{"device", named<makeDevice>, "strip.png", width, platform::SaveError::notRegularFile,
+                                  true},
+                      RefusalCase{"linkToAFifo", linkedTo<makeFifo>, "strip.png", width,
+                                  platform::SaveError::notRegularFile},
+                      RefusalCase{"linkToASocket", linkedTo<makeSocket>, "strip.png", width,
+                                  platform::SaveError::notRegularFile},
+                      RefusalCase{"linkToADevice", linkedTo<makeDevice>, "strip.png", width,
+                                  platform::SaveError::notRegularFile, true},
+                      RefusalCase{"linkLoop", linkLoop, "strip.png", width, platform::SaveError::tooManyLinks},
+                      RefusalCase{"chainOf41Links", chainOf41Links, "strip.png", width,
+                                  platform::SaveError::tooManyLinks}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Protected and linked targets -------------------------------------------------------------
@@ -562,6 +635,60 @@ INSTANTIATE_TEST_SUITE_P(
                                "files/new.png", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The kernel follows a chain of 40 links and no longer one; so does the save.
+TEST(PngWriter, ChainOfFortyLinksIsWrittenThrough) {
+  TempFolder folder;
+  linkChain(folder, 40);
+  Bytes rgb = gradientStrip();
+  ASSERT_EQ(platform::writePngFile((folder / "strip.png").string(), rgb.data(), width, height), platform::SaveError::none);
+  EXPECT_TRUE(isStripFile(folder / "end.png"));
+  EXPECT_TRUE(fs::is_symlink(folder / "strip.png"));
+}
+
+// A link in a folder anyone may write to and only owners may delete from (as /tmp) is followed as
+// the kernel follows it there: when it is the saving user's or the folder's owner's. Another
+// user's link there could point the save at any file of the user's; it is refused and the file
+// keeps its bytes.
+TEST(StickyFolder, LinksAreFollowedOnlyAsTheKernelWould) {
+  if (!runningAsRoot()) GTEST_SKIP() << "links and folders of two other users need root to make";
+  constexpr uid_t anotherUser = unprivilegedUser + 2;
+  struct Case {
+    const char* name;
+    mode_t folderMode;
+    uid_t linkOwner;
+    platform::SaveError expected;
+  };
+  const Case cases[] = {
+      {"another user's link in a sticky folder anyone may write to", 01777, anotherUser,
+       platform::SaveError::linkOfAnotherUser},
+      {"the user's own link there", 01777, unprivilegedUser, platform::SaveError::none},
+      {"the folder owner's link there", 01777, 0, platform::SaveError::none},
+      {"another user's link in a folder anyone may write to, not sticky", 0777, anotherUser, platform::SaveError::none},
+      {"another user's link in a sticky folder only its group may write to", 01775, anotherUser,
+       platform::SaveError::none},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    TempFolder folder;
+    fs::create_directory(folder / "mine");
+    writeFile(folder / "mine/notes.txt", oldFile);
+    fs::create_directory(folder / "shared");
+    fs::create_symlink("../mine/notes.txt", folder / "shared/out.png");
+    handToUnprivileged(folder.path());
+    ASSERT_EQ(chown((folder / "shared").c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod((folder / "shared").c_str(), testCase.folderMode), 0);
+    ASSERT_EQ(lchown((folder / "shared/out.png").c_str(), testCase.linkOwner, testCase.linkOwner), 0);
+    EXPECT_EQ(saveAsUnprivileged(folder / "shared/out.png"), static_cast<int>(testCase.expected));
+    EXPECT_TRUE(fs::is_symlink(folder / "shared/out.png"));
+    if (testCase.expected == platform::SaveError::none)
+      EXPECT_TRUE(isStripFile(folder / "mine/notes.txt"));
+    else
+      EXPECT_EQ(readFileBytes(folder / "mine/notes.txt"), oldFile);
+    EXPECT_EQ(TempFolder::namesIn(folder / "mine"), Names{"notes.txt"});
+    EXPECT_EQ(TempFolder::namesIn(folder / "shared"), Names{"out.png"});
+  }
+}
+
 TEST(PngWriter, LinkReplacedFileKeepsTheDestinationsBits) {
   TempFolder folder;
   writeFile(folder / "skin.png", oldFile);
@@ -686,5 +813,79 @@ TEST(KilledSave, LeavesNothingBehind) {
   EXPECT_EQ(folder.names(), Names{"strip.png"});
   EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
 }
+
+// --- A signal during a save ---------------------------------------------------------------------
+
+const char* const namedTemporary = "VANTREL_NAMED_TEMPORARY";
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  bool unnamed;          // O_TMPFILE, named at its linkat; else named from the start
+  const char* heldCall;  // held by strace while the temporary file has its name
+  const char* hold;
+};
+void PrintTo(const SignalCase& signalCase, std::ostream* out) { *out << signalCase.name; }
+
+class SignalledSave : public ::testing::TestWithParam<SignalCase> {};
+
+// The test runs itself again under strace, which holds the save at a moment when its temporary
+// file has a name; the signal is sent then, and strace is killed, which lets the save go on and
+// take the signal. As the copy's subreaper the test learns how it ended: by that signal, with the
+// old file as it was and nothing else in the folder.
+TEST_P(SignalledSave, RemovesTheTemporaryFileAndEndsBySignal) {
+  if (const char* target = std::getenv(killedSaveTarget)) {
+    for (int ending : {SIGTERM, SIGINT, SIGHUP}) ::signal(ending, SIG_DFL);  // as a shell starts it
+    platform::useUnnamedTemporaryForTesting(std::getenv(namedTemporary) == nullptr);
+    Bytes rgb = noisyStrip();
+    std::_Exit(static_cast<int>(platform::writePngFile(target, rgb.data(), width, height)));
+  }
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  const SignalCase& signalCase = GetParam();
+  TempFolder folder, logFolder;
+  if (signalCase.unnamed && !folderAllowsUnnamedFiles(folder.path())) GTEST_SKIP() << "this file system has no O_TMPFILE";
+  writeFile(folder / "strip.png", oldFile);
+  const std::string log = (logFolder / "strace.log").string(), self = fs::read_symlink("/proc/self/exe").string();
+  const std::string setting = std::string(killedSaveTarget) + "=" + (folder / "strip.png").string();
+  const std::string named = std::string(namedTemporary) + "=1";
+  const std::string trace = std::string("trace=") + signalCase.heldCall;
+  const std::string inject = std::string("inject=") + signalCase.heldCall + ":" + signalCase.hold + "=60s";
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  const char* argv[] = {"strace", "-f", "-o", log.c_str(), "-e", trace.c_str(), "-e", inject.c_str(),
+                        self.c_str(), filter.c_str(), nullptr};
+  const char* envp[] = {setting.c_str(), signalCase.unnamed ? nullptr : named.c_str(), nullptr};
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  pid_t strace = 0;
+  ASSERT_EQ(posix_spawnp(&strace, "strace", nullptr, nullptr, const_cast<char**>(argv), const_cast<char**>(envp)), 0);
+  pid_t saving = 0;
+  for (int tries = 0; tries < 400 && !saving; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::istringstream lines(readText(log));
+    for (std::string line; !saving && std::getline(lines, line);)
+      if (line.find(std::string(signalCase.heldCall) + "(") != std::string::npos) saving = std::atoi(line.c_str());
+  }
+  if (saving > 0) kill(saving, signalCase.signal);
+  kill(strace, SIGKILL);
+  waitpid(strace, nullptr, 0);
+  int status = 0;
+  const bool ended = saving > 0 && waitpid(saving, &status, 0) == saving;
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  ASSERT_GT(saving, 0) << "the save never reached its " << signalCase.heldCall << ":\n" << readText(log);
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalCase.signal) << "status " << status;
+  EXPECT_EQ(folder.names(), Names{"strip.png"});
+  EXPECT_EQ(readFileBytes(folder / "strip.png"), oldFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalledSave,
+    ::testing::Values(SignalCase{"termAfterNaming", SIGTERM, true, "linkat", "delay_exit"},
+                      SignalCase{"intAfterNaming", SIGINT, true, "linkat", "delay_exit"},
+                      SignalCase{"hupAfterNaming", SIGHUP, true, "linkat", "delay_exit"},
+                      SignalCase{"termDuringTheSyncOfANamedFile", SIGTERM, false, "fsync", "delay_enter"},
+                      SignalCase{"intDuringTheSyncOfANamedFile", SIGINT, false, "fsync", "delay_enter"},
+                      SignalCase{"hupDuringTheSyncOfANamedFile", SIGHUP, false, "fsync", "delay_enter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,6 +130,10 @@ TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
   EXPECT_EQ(platform::loadPicture(0, folder + "/missing.png").error, PictureError::fileMissing);
   EXPECT_EQ(platform::loadPicture(0, "").error, PictureError::fileMissing);
   EXPECT_EQ(platform::loadPicture(0, folder).error, PictureError::notRegularFile);
+  EXPECT_EQ(platform::loadPicture(0, folder + "/" + std::string(256, 'n')).error, PictureError::nameTooLong);
+  const std::string loop = folder + "/loop.png";
+  std::filesystem::create_symlink("loop.png", loop);
+  EXPECT_EQ(platform::loadPicture(0, loop).error, PictureError::tooManyLinks);
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   std::filesystem::permissions(file.path(), std::filesystem::perms::none);
   const PictureStatus denied = platform::loadPicture(0, file.path());
@@ -262,6 +266,7 @@ TEST_F(PictureStore, NumbersHoldingNoPictureIgnoreEverything) {
 const PictureError everyFailure[] = {
     PictureError::nameTooLong,   PictureError::noPixelData,
     PictureError::fileMissing,   PictureError::accessDenied,         PictureError::notRegularFile,
+    PictureError::tooManyLinks,
     PictureError::unreadable,    PictureError::notAPicture,          PictureError::badBitmap,
     PictureError::bitmapHoldsJpegOrPng, PictureError::unsupportedBitmap, PictureError::badHeader,
     PictureError::badChecksum,   PictureError::unsupportedTga,       PictureError::unsupportedTgaDepth,

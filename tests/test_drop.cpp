@@ -1,6 +1,7 @@
 // Files dropped on the main window, headless: drop events sent to the window as a drag would
 // deliver them, then the frames that take them. Where the drop lands picks the first slot, the
-// files fill the slots from there, a skin replaces the strip, and anything but local files is ignored.
+// files fill the slots from there, a skin replaces the strip, and anything but local files is left
+// out and counted; the URI list is read by RFC 8089, byte for byte.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "platform/internal/window_drops.h"
 #include "support/picture_writing.h"
 #include "support/program_driver.h"
 #include "support/temp_folder.h"
@@ -48,13 +50,24 @@ bool dragIsAccepted(const QList<QUrl>& urls) {
   return dragIsAccepted(data, {10, 40});
 }
 
-bool sendDrop(QPointF at, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
+bool sendDrop(QPointF at, const QMimeData& data) {
   dragIsAccepted(data, at);
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(mainWindow(), &drop);
   return drop.isAccepted();
+}
+
+bool sendDrop(QPointF at, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  return sendDrop(at, data);
+}
+
+// The list as a drag source's bytes, not through QUrl.
+bool sendUriList(QPointF at, const std::string& uriList) {
+  QMimeData data;
+  data.setData("text/uri-list", QByteArray::fromStdString(uriList));
+  return sendDrop(at, data);
 }
 
 class Drop : public testing::Test {
@@ -242,6 +255,85 @@ TEST_F(Drop, KeyLatchIsLeftAlone) {
   runFrameWithKeys({});
   EXPECT_EQ(keyLatch, 0);
   EXPECT_EQ(slotColour(9), colourOfFile(0));
+}
+
+// --- The URI list ------------------------------------------------------------------------------
+
+struct UriListCase {
+  const char* name;
+  std::string list;
+  std::vector<std::string> paths;  // expected, as bytes
+  int leftOut;
+};
+void PrintTo(const UriListCase& uriList, std::ostream* out) { *out << uriList.name; }
+
+class UriList : public testing::TestWithParam<UriListCase> {};
+
+TEST_P(UriList, LocalFilesByRfc8089) {
+  const platform::DroppedFiles files = platform::localFilesOfUriList(GetParam().list);
+  EXPECT_EQ(files.paths, GetParam().paths);
+  EXPECT_EQ(files.leftOut, GetParam().leftOut);
+}
+
+using P = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Table, UriList,
+    testing::Values(
+        UriListCase{"emptyHost", "file:///tmp/a.png\r\n", P{"/tmp/a.png"}, 0},
+        UriListCase{"localhost", "file://localhost/tmp/a.png\r\n", P{"/tmp/a.png"}, 0},
+        UriListCase{"schemeAndHostInAnyCase", "FILE://LocalHost/tmp/a.png\r\n", P{"/tmp/a.png"}, 0},
+        UriListCase{"noAuthority", "file:/tmp/a.png", P{"/tmp/a.png"}, 0},
+        UriListCase{"escapesDecodedToBytes", "file:///tmp/%E9t%c3%A9%20%25.png", P{"/tmp/\xE9t\xC3\xA9 %.png"}, 0},
+        UriListCase{"rawBytesKept", "file:///tmp/\xE9.png", P{"/tmp/\xE9.png"}, 0},
+        UriListCase{"escapedNulCutsNothing", "file:///tmp/plain.png%00.emuletoolbar.kad02.png", P{}, 1},
+        UriListCase{"escapedNewlineAndDeleteAreNameBytes", "file:///tmp/a%0Ab%7F.png", P{"/tmp/a\nb\x7F.png"}, 0},
+        UriListCase{"rawTab", "file:///tmp/a\tb.png", P{}, 1},
+        UriListCase{"rawDelete", "file:///tmp/a\x7F.png", P{}, 1},
+        UriListCase{"brokenEscape", "file:///tmp/a%2", P{}, 1},
+        UriListCase{"notAnEscape", "file:///tmp/a%zz.png", P{}, 1},
+        UriListCase{"query", "file:///tmp/a.png?size=2", P{}, 1},
+        UriListCase{"fragment", "file:///tmp/a.png#top", P{}, 1},
+        UriListCase{"otherHost", "file://tmp/x.png", P{}, 1},
+        UriListCase{"hostWithoutPath", "file://localhost", P{}, 1},
+        UriListCase{"relative", "file:rel.png", P{}, 1},
+        UriListCase{"windowsShare", "file:////server/share/a.png", P{}, 1},
+        UriListCase{"otherScheme", "https://example.com/a.png\r\nsmb://server/b.png", P{}, 2},
+        UriListCase{"commentsAndBlankLinesSkipped", "# from a file manager\r\n\r\nfile:///a.png\r\n", P{"/a.png"}, 0},
+        UriListCase{"lineFeedsAloneAndATrailingNul", std::string("file:///a.png\nfile:///b.png\n\0", 29), P{"/a.png", "/b.png"}, 0},
+        UriListCase{"orderKeptAroundRefusals", "file:///a.png\r\nfile://host/b.png\r\nfile:///c.png", P{"/a.png", "/c.png"}, 1}),
+    [](const testing::TestParamInfo<UriListCase>& info) { return info.param.name; });
+
+// A name that is no UTF-8 (Latin-1 "é") opens as the bytes the list gave.
+TEST_F(Drop, FileNameInAnyEncodingLoads) {
+  colour_ = colourOfFile(3);
+  writePngPicture((folder / "ascii.png").string(), 3, 2, [](int, int) { return colour_; });
+  fs::rename(folder / "ascii.png", folder / "caf\xE9.png");  // Qt's names are Unicode; the file system's are bytes
+  ASSERT_TRUE(sendUriList({5, 40}, "file://" + (folder / "caf%E9.png").string() + "\r\n"));
+  runFrames(10);
+  EXPECT_EQ(slotColour(0), colourOfFile(3));
+  EXPECT_TRUE(shownMessages().empty());
+}
+
+// Entries that name no local file are counted in a box of their own, after the files past the last slot.
+TEST_F(Drop, EntriesThatAreNoLocalFileAreCounted) {
+  const std::vector<std::string> paths = writePictures(2);
+  const std::string list = "file://" + paths[0] + "\r\nhttps://example.com/a.png\r\nfile://" + paths[1] +
+                           "\r\nfile://" + paths[1] + "%00.png\r\n";
+  ASSERT_TRUE(sendUriList({32 * 13 + 1, 40}, list));
+  runFrames(10);
+  EXPECT_EQ(slotColour(13), colourOfFile(0));
+  ASSERT_EQ(shownMessages().size(), 2u);
+  EXPECT_EQ(shownMessages()[0].text, "1 file was left out: the strip has no slot after the last one.");
+  EXPECT_EQ(shownMessages()[1].text, "2 entries were left out: only local files are taken.");
+}
+
+// A %00 names no file: nothing is taken, where the cut name once opened a plain picture as a skin.
+TEST_F(Drop, NulInTheNameOpensNothing) {
+  const std::string plain = (folder / "plain.png").string();
+  writePngPicture(plain, stripWidth(), stripHeight(), skinColour);
+  EXPECT_FALSE(sendUriList({5, 40}, "file://" + plain + "%00" + suffix + "\r\n"));
+  runFrames(10);
+  for (int slot = 0; slot < slotCount; ++slot) EXPECT_TRUE(slotIsUntouched(slot)) << slot;
 }
 
 }  // namespace

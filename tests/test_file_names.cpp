@@ -217,7 +217,6 @@ TEST_P(FileNames, KeptAsBytesThroughEveryEntryPoint) {
 
 // Dropped, the skin replaces the strip.
 TEST_P(FileNames, DroppedSkinReplacesTheStrip) {
-  if (!isUtf8(skin())) GTEST_SKIP() << "a drop's file URI is read through Qt's URL text, which cannot give back this name";
   const ProgramRun build = runProgram({"--build", skin(), (work / "pictures/red.png").string(), "-",
                                        (work / "pictures/green.png").string()});
   ASSERT_EQ(build.status, 0);

@@ -24,10 +24,6 @@
         <translation>ein Skin hat %1 Felder, nicht %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build braucht einen Namen für die Ausgabe</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split braucht einen Skin und einen Ordner</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>Option „%1“ braucht einen Wert, keinen leeren</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>der Ausgabename „%1“ endet auf „/“: Er braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split braucht einen Ordnernamen, keinen leeren</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
   --from SKIN      mit --build: von den Feldern von SKIN statt von einer schwarzen Leiste
                    ausgehen, genau skaliert, wenn SKIN die andere Größe hat
   --split          schreibt die 14 Felder von SKIN als slot-01-connect.png ...
-                   slot-14-help.png in ORDNER, in der Größe des Skins
+                   slot-14-help.png in ORDNER, in der Größe des Skins: alle oder, wenn
+                   eines nicht geschrieben werden kann, keines
   --help           zeigt diese Hilfe an und beendet das Programm
   --version        zeigt die Version an und beendet das Programm
   --               Ende der Optionen: jedes weitere Argument ist eine Datei
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert werden kann,
-2 bei falschem Aufruf.
+        <translation>Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert oder die
+Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>ein Schreibvorgang ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +167,14 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
         <translation>
             <numerusform>%n Datei wurde weggelassen: Nach dem letzten Feld hat die Leiste keines mehr.</numerusform>
             <numerusform>%n Dateien wurden weggelassen: Nach dem letzten Feld hat die Leiste keines mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>%n Eintrag wurde weggelassen: Nur lokale Dateien werden übernommen.</numerusform>
+            <numerusform>%n Einträge wurden weggelassen: Nur lokale Dateien werden übernommen.</numerusform>
         </translation>
     </message>
 </context>
@@ -271,6 +298,10 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
         <source>The file name is too long.</source>
         <translation>Der Dateiname ist zu lang.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Der Pfad hat zu viele Ebenen von Verknüpfungen oder eine Schleife aus ihnen.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -317,6 +348,22 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
     <message>
         <source>The file could not be written.</source>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Das ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>Der Name ist eine Verknüpfung eines anderen Benutzers in einem Ordner, in den jeder schreiben darf; ihr wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Der Pfad hat zu viele Ebenen von Verknüpfungen oder eine Schleife aus ihnen.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Das ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>un skin tiene %1 casillas, no %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build necesita un nombre de salida</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split necesita un skin y una carpeta</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>la opción «%1» necesita un valor, no uno vacío</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>el nombre de salida «%1» termina en «/»: necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split necesita un nombre de carpeta, no uno vacío</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla
   --from SKIN      con --build: parte de las casillas de SKIN en lugar de una tira negra,
                    escaladas con exactitud si SKIN es del otro tamaño
   --split          escribe las 14 casillas de SKIN en CARPETA como slot-01-connect.png ...
-                   slot-14-help.png, al tamaño del skin
+                   slot-14-help.png, al tamaño del skin: todas o, si una no se puede
+                   escribir, ninguna
   --help           muestra esta ayuda y termina
   --version        muestra la versión y termina
   --               fin de las opciones: todos los argumentos siguientes son archivos
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo, 2 si hay
-un error de uso.
+        <translation>Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo o escribir
+en la salida estándar, 2 si hay un error de uso.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>falló una escritura</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>no se pudo escribir en la salida estándar: %1.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +167,14 @@ un error de uso.
         <translation>
             <numerusform>Se ha dejado fuera %n archivo: la tira no tiene ninguna casilla después de la última.</numerusform>
             <numerusform>Se han dejado fuera %n archivos: la tira no tiene ninguna casilla después de la última.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>Se ha dejado fuera %n entrada: solo se admiten archivos locales.</numerusform>
+            <numerusform>Se han dejado fuera %n entradas: solo se admiten archivos locales.</numerusform>
         </translation>
     </message>
 </context>
@@ -271,6 +298,10 @@ un error de uso.
         <source>The file name is too long.</source>
         <translation>El nombre del archivo es demasiado largo.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>La ruta tiene demasiados niveles de enlaces, o un bucle de ellos.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -317,6 +348,22 @@ un error de uso.
     <message>
         <source>The file could not be written.</source>
         <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>El nombre es un enlace de otro usuario, en una carpeta en la que cualquiera puede escribir; no se sigue.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>La ruta tiene demasiados niveles de enlaces, o un bucle de ellos.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Es un archivo, no una carpeta.</translation>
     </message>
 </context>
 <context>

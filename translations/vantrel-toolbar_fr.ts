@@ -24,10 +24,6 @@
         <translation>un skin a %1 cases, pas %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build demande un nom de sortie</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split demande un skin et un dossier</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur, pas une valeur vide</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>le nom de sortie «&#xa0;%1&#xa0;» se termine par «&#xa0;/&#xa0;»&#xa0;: il faut un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split demande un nom de dossier, pas un nom vide</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
   --from SKIN      avec --build&#xa0;: part des cases de SKIN au lieu d’une bande noire, mises
                    exactement à l’échelle si SKIN est de l’autre taille
   --split          écrit les 14 cases de SKIN dans DOSSIER sous slot-01-connect.png ...
-                   slot-14-help.png, à la taille du skin
+                   slot-14-help.png, à la taille du skin&#xa0;: toutes ou, si l’une ne peut
+                   être écrite, aucune
   --help           affiche cette aide et quitte
   --version        affiche la version et quitte
   --               fin des options&#xa0;: chaque argument suivant est un fichier
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré,
-2 en cas d’erreur d’utilisation.
+        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré ou si
+la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>une écriture a échoué</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +167,14 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
         <translation>
             <numerusform>%n fichier a été laissé de côté&#xa0;: la bande n’a pas de case après la dernière.</numerusform>
             <numerusform>%n fichiers ont été laissés de côté&#xa0;: la bande n’a pas de case après la dernière.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>%n entrée a été laissée de côté&#xa0;: seuls les fichiers locaux sont pris.</numerusform>
+            <numerusform>%n entrées ont été laissées de côté&#xa0;: seuls les fichiers locaux sont pris.</numerusform>
         </translation>
     </message>
 </context>
@@ -271,6 +298,10 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
         <source>The file name is too long.</source>
         <translation>Le nom du fichier est trop long.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Le chemin a trop de niveaux de liens, ou une boucle de liens.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -317,6 +348,22 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
     <message>
         <source>The file could not be written.</source>
         <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>Le nom est un lien appartenant à un autre utilisateur, dans un dossier où tout le monde peut écrire&#xa0;; il n’est pas suivi.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Le chemin a trop de niveaux de liens, ou une boucle de liens.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>C’est un fichier, pas un dossier.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>uno skin ha %1 caselle, non %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build richiede un nome per il file di uscita</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split richiede uno skin e una cartella</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>l’opzione «%1» richiede un valore, non uno vuoto</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>il nome di uscita «%1» finisce con «/»: serve un nome di file</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split richiede un nome di cartella, non uno vuoto</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla case
   --from SKIN      con --build: parte dalle caselle di SKIN invece che da una striscia nera,
                    ridimensionate esattamente se SKIN è dell’altra dimensione
   --split          scrive le 14 caselle di SKIN in CARTELLA come slot-01-connect.png ...
-                   slot-14-help.png, alla dimensione dello skin
+                   slot-14-help.png, alla dimensione dello skin: tutte o, se una non si
+                   può scrivere, nessuna
   --help           mostra questo aiuto ed esce
   --version        mostra la versione ed esce
   --               fine delle opzioni: ogni argomento successivo è un file
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare, 2 per un errore
-d’uso.
+        <translation>Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare o lo standard output
+non si può scrivere, 2 per un errore d’uso.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>una scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>impossibile scrivere sullo standard output: %1.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +167,14 @@ d’uso.
         <translation>
             <numerusform>%n file è stato escluso: la striscia non ha caselle dopo l’ultima.</numerusform>
             <numerusform>%n file sono stati esclusi: la striscia non ha caselle dopo l’ultima.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>%n voce è stata esclusa: si accettano solo file locali.</numerusform>
+            <numerusform>%n voci sono state escluse: si accettano solo file locali.</numerusform>
         </translation>
     </message>
 </context>
@@ -271,6 +298,10 @@ d’uso.
         <source>The file name is too long.</source>
         <translation>Il nome del file è troppo lungo.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Il percorso ha troppi livelli di collegamenti, o un ciclo di collegamenti.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -317,6 +348,22 @@ d’uso.
     <message>
         <source>The file could not be written.</source>
         <translation>Impossibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>Il nome è un collegamento di un altro utente, in una cartella in cui chiunque può scrivere; non viene seguito.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Il percorso ha troppi livelli di collegamenti, o un ciclo di collegamenti.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>È un file, non una cartella.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>skórka ma %1 pól, a nie %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build wymaga nazwy pliku wyjściowego</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split wymaga skórki i folderu</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>opcja „%1” wymaga wartości, a nie pustej</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>nazwa wyjściowa „%1” kończy się na „/”: potrzebna jest nazwa pliku</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split wymaga nazwy folderu, a nie pustej</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
   --from SKÓRKA    z --build: zaczyna od pól SKÓRKI zamiast od czarnego paska, dokładnie
                    przeskalowanych, gdy SKÓRKA ma drugi rozmiar
   --split          zapisuje 14 pól SKÓRKI do FOLDERU jako slot-01-connect.png ...
-                   slot-14-help.png, w rozmiarze skórki
+                   slot-14-help.png, w rozmiarze skórki: wszystkie albo, gdy któregoś nie
+                   da się zapisać, żadnego
   --help           wyświetla tę pomoc i kończy działanie
   --version        wyświetla wersję i kończy działanie
   --               koniec opcji: każdy następny argument jest plikiem
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku, 2 przy błędnym
-użyciu.
+        <translation>Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku albo zapisać na
+standardowe wyjście, 2 przy błędnym użyciu.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>zapis się nie powiódł</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>nie można zapisać na standardowe wyjście: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +168,15 @@ użyciu.
             <numerusform>Pominięto %n plik: pasek nie ma już pola za ostatnim.</numerusform>
             <numerusform>Pominięto %n pliki: pasek nie ma już pola za ostatnim.</numerusform>
             <numerusform>Pominięto %n plików: pasek nie ma już pola za ostatnim.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>Pominięto %n pozycję: przyjmowane są tylko pliki lokalne.</numerusform>
+            <numerusform>Pominięto %n pozycje: przyjmowane są tylko pliki lokalne.</numerusform>
+            <numerusform>Pominięto %n pozycji: przyjmowane są tylko pliki lokalne.</numerusform>
         </translation>
     </message>
 </context>
@@ -272,6 +300,10 @@ użyciu.
         <source>The file name is too long.</source>
         <translation>Nazwa pliku jest za długa.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Ścieżka ma zbyt wiele poziomów dowiązań albo ich pętlę.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -318,6 +350,22 @@ użyciu.
     <message>
         <source>The file could not be written.</source>
         <translation>Nie można zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>Nazwa jest dowiązaniem innego użytkownika w folderze, do którego każdy może pisać; nie jest śledzona.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>Ścieżka ma zbyt wiele poziomów dowiązań albo ich pętlę.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>To jest plik, a nie folder.</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>uma skin tem %1 posições, não %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build precisa de um nome de saída</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split precisa de uma skin e de uma pasta</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>a opção “%1” precisa de um valor, não de um vazio</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>o nome de saída “%1” termina em “/”: é preciso um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split precisa de um nome de pasta, não de um vazio</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
   --from SKIN      com --build: parte das posições de SKIN em vez de uma faixa preta,
                    redimensionadas com exatidão quando SKIN tem o outro tamanho
   --split          grava as 14 posições de SKIN em PASTA como slot-01-connect.png ...
-                   slot-14-help.png, no tamanho da skin
+                   slot-14-help.png, no tamanho da skin: todas ou, quando uma não pode
+                   ser gravada, nenhuma
   --help           mostra esta ajuda e sai
   --version        mostra a versão e sai
   --               fim das opções: todo argumento seguinte é um arquivo
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo,
-2 em caso de erro de uso.
+        <translation>Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo ou
+a saída padrão não pode ser escrita, 2 em caso de erro de uso.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>uma gravação falhou</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>não foi possível escrever na saída padrão: %1.</translation>
     </message>
 </context>
 <context>
@@ -148,6 +167,14 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
         <translation>
             <numerusform>%n arquivo ficou de fora: a faixa não tem posição depois da última.</numerusform>
             <numerusform>%n arquivos ficaram de fora: a faixa não tem posição depois da última.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>%n item ficou de fora: só arquivos locais são aceitos.</numerusform>
+            <numerusform>%n itens ficaram de fora: só arquivos locais são aceitos.</numerusform>
         </translation>
     </message>
 </context>
@@ -271,6 +298,10 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
         <source>The file name is too long.</source>
         <translation>O nome do arquivo é longo demais.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>O caminho tem níveis demais de links, ou um ciclo deles.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -317,6 +348,22 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
     <message>
         <source>The file could not be written.</source>
         <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Este não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>O nome é um link de outro usuário, numa pasta em que qualquer um pode gravar; ele não é seguido.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>O caminho tem níveis demais de links, ou um ciclo deles.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Isto é um arquivo, não uma pasta.</translation>
     </message>
 </context>
 <context>

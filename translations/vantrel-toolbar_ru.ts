@@ -24,10 +24,6 @@
         <translation>в скине %1 ячеек, а не %2</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>для --build нужно имя выходного файла</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>для --split нужны скин и папка</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>параметру «%1» нужно значение, а не пустое</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>имя выходного файла «%1» оканчивается на «/»: нужно имя файла</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>для --split нужно имя папки, а не пустое</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -115,18 +124,28 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from СКИН      с --build: начать с ячеек СКИНА, а не с чёрной полосы, точно
                    масштабируя их, если СКИН другого размера
   --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01-connect.png ...
-                   slot-14-help.png, в размере скина
+                   slot-14-help.png, в размере скина: все или, если одну записать не
+                   удаётся, ни одной
   --help           показать эту справку и выйти
   --version        показать версию и выйти
   --               конец параметров: каждый следующий аргумент — файл
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить, 2 при ошибке
-в использовании.
+        <translation>Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить или не удаётся
+записать в стандартный вывод, 2 при ошибке в использовании.
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>запись не удалась</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>не удалось записать в стандартный вывод: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +168,15 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
             <numerusform>%n файл не поместился: в полосе нет ячейки после последней.</numerusform>
             <numerusform>%n файла не поместились: в полосе нет ячейки после последней.</numerusform>
             <numerusform>%n файлов не поместились: в полосе нет ячейки после последней.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>%n элемент пропущен: принимаются только локальные файлы.</numerusform>
+            <numerusform>%n элемента пропущены: принимаются только локальные файлы.</numerusform>
+            <numerusform>%n элементов пропущены: принимаются только локальные файлы.</numerusform>
         </translation>
     </message>
 </context>
@@ -272,6 +300,10 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>The file name is too long.</source>
         <translation>Имя файла слишком длинное.</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>В пути слишком много уровней ссылок или их цикл.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -318,6 +350,22 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
     <message>
         <source>The file could not be written.</source>
         <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>Имя — ссылка другого пользователя в папке, куда может писать любой; по ней не переходят.</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>В пути слишком много уровней ссылок или их цикл.</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>Это файл, а не папка.</translation>
     </message>
 </context>
 <context>

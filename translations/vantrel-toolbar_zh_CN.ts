@@ -24,10 +24,6 @@
         <translation>皮肤有 %1 个槽位，而不是 %2 个</translation>
     </message>
     <message>
-        <source>--build needs an output name</source>
-        <translation>--build 需要一个输出名称</translation>
-    </message>
-    <message>
         <source>--split takes a skin and a folder</source>
         <translation>--split 需要一个皮肤和一个文件夹</translation>
     </message>
@@ -78,6 +74,18 @@
 </translation>
     </message>
     <message>
+        <source>option &quot;%1&quot; needs a value, not an empty one</source>
+        <translation>选项“%1”需要一个值，不能为空</translation>
+    </message>
+    <message>
+        <source>the output name &quot;%1&quot; ends in &quot;/&quot;: it needs a file name</source>
+        <translation>输出名称“%1”以“/”结尾：需要一个文件名</translation>
+    </message>
+    <message>
+        <source>--split needs a folder name, not an empty one</source>
+        <translation>--split 需要一个文件夹名称，不能为空</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
 
@@ -94,7 +102,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from SKIN      with --build: start from SKIN&apos;s slots instead of a black strip, scaled
                    exactly when SKIN is of the other size
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
-                   slot-14-help.png, at the skin&apos;s size
+                   slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
+                   be written, none
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -114,17 +123,27 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --from 皮肤      与 --build 一起使用：以“皮肤”的各槽位为起点，而不是黑色长条；
                    若“皮肤”为另一种尺寸，则精确缩放
   --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01-connect.png ...
-                   slot-14-help.png，保持皮肤的尺寸
+                   slot-14-help.png，保持皮肤的尺寸：要么全部写入，要么在有一个无法
+                   写入时全部不写
   --help           显示此帮助并退出
   --version        显示版本并退出
   --               选项到此结束：其后的每个参数都是文件
 </translation>
     </message>
     <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved, 2 for a usage error.
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
 </source>
-        <translation>退出状态：0 表示成功，1 表示文件无法加载或保存，2 表示用法错误。
+        <translation>退出状态：0 表示成功，1 表示文件无法加载或保存或无法写入标准输出，2 表示用法错误。
 </translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>无法写入标准输出：%1。</translation>
     </message>
 </context>
 <context>
@@ -145,6 +164,13 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <comment>1 file was left out: the strip has no slot after the last one.</comment>
         <translation>
             <numerusform>有 %n 个文件未能放入：长条的最后一个槽位之后已没有槽位。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were left out: only local files are taken.</source>
+        <comment>1 entry was left out: only local files are taken.</comment>
+        <translation>
+            <numerusform>有 %n 个条目未被接受：只接受本地文件。</numerusform>
         </translation>
     </message>
 </context>
@@ -268,6 +294,10 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>The file name is too long.</source>
         <translation>文件名太长。</translation>
     </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>路径中的链接层级过多，或链接形成了循环。</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>
@@ -314,6 +344,22 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
     <message>
         <source>The file could not be written.</source>
         <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The name is a link owned by another user, in a folder anyone may write to; it is not followed.</source>
+        <translation>该名称是其他用户拥有的链接，位于任何人都可写入的文件夹中；不会跟随该链接。</translation>
+    </message>
+    <message>
+        <source>The path has too many levels of links, or a loop of them.</source>
+        <translation>路径中的链接层级过多，或链接形成了循环。</translation>
+    </message>
+    <message>
+        <source>This is a file, not a folder.</source>
+        <translation>这是一个文件，而不是文件夹。</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@ static PictureError pictureErrorForErrno(int error) {
       return PictureError::fileMissing;
     case ENAMETOOLONG:
       return PictureError::nameTooLong;
+    case ELOOP:
+      return PictureError::tooManyLinks;
     case EACCES:
     case EPERM:
       return PictureError::accessDenied;

@@ -3,6 +3,8 @@
 // to. A load decodes nothing; the resize decodes straight into the smaller size.
 #include "platform/codecs/picture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -149,7 +151,15 @@ void addPictureReader(const PictureReader& reader) {
   store().readers.push_back(reader);
 }
 
+// A decode holds buffers of up to hundreds of megabytes for a moment. glibc's malloc hands a
+// large one to mmap and back to the system when freed, but then raises that threshold to the
+// freed size, so that later buffers of that size come from the heap, where what is freed stays
+// with the process: the window's memory grew by half over a few hundred imports of large
+// pictures. A fixed threshold keeps every large buffer going back.
+static void returnLargeBuffersToTheSystem() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+
 void registerPictureReaders() {
+  returnLargeBuffersToTheSystem();
   registerPngReader();
   registerTgaReader();
   registerJpegReader();
@@ -202,6 +212,8 @@ std::string describePictureError(const PictureStatus& status) {
       return sentence("picture errors", "The file does not exist.");
     case PictureError::nameTooLong:
       return sentence("picture errors", "The file name is too long.");
+    case PictureError::tooManyLinks:
+      return sentence("picture errors", "The path has too many levels of links, or a loop of them.");
     case PictureError::accessDenied:
       return sentence("picture errors", "You do not have permission to read the file.");
     case PictureError::notRegularFile:

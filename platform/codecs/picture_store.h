@@ -16,6 +16,7 @@ enum class PictureError {
   none,
   fileMissing,       // no such file or folder
   nameTooLong,       // a name in the path, or the whole path, is over the system's limit
+  tooManyLinks,      // a loop of links, or a chain longer than the system follows
   accessDenied,      // the file exists but may not be read
   notRegularFile,    // a folder, a FIFO, a socket or a device
   unreadable,        // a read error

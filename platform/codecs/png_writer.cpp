@@ -1,6 +1,7 @@
 // Writing the strip file through libpng: the fixed chunk layout and compression settings, a write
 // callback that stops at the first failed write, and the temporary file that only replaces the
 // target (or the file a link target leads to) once it is complete and synced, with its permissions.
+// Only a regular file is replaced, and links are followed only where the kernel would follow them.
 // And the user's sentence for each way a save can fail.
 #include "platform/codecs/png_writer.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "platform/codecs/sentences.h"
+#include "platform/codecs/temporary_files.h"
 
 namespace platform {
 namespace {
@@ -52,6 +54,8 @@ SaveError saveErrorForErrno(int error) {
       return SaveError::nameTooLong;
     case EISDIR:
       return SaveError::folderHasName;
+    case ELOOP:
+      return SaveError::tooManyLinks;
     default:
       return SaveError::writeFailed;
   }
@@ -123,6 +127,8 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+const char* folderOrCurrent(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
 // A relative link is relative to the folder that holds it. False with errno set when the link
 // cannot be read; readlink itself sets none for a destination that fills the whole buffer.
 bool readLinkDestination(std::string& path) {
@@ -138,6 +144,17 @@ bool readLinkDestination(std::string& path) {
   return true;
 }
 
+// The links are read here, not by the kernel, so its protection for sticky folders anyone may write
+// to (fs.protected_symlinks) is applied here too: there a link is followed only when it belongs
+// to the user or to the folder's owner, else another user could point the save at any file.
+SaveError checkLinkMayBeFollowed(const std::string& link, const struct stat& linkInfo) {
+  if (linkInfo.st_uid == geteuid()) return SaveError::none;
+  struct stat folder {};
+  if (stat(folderOrCurrent(folderOf(link)), &folder) != 0) return saveErrorForErrno(errno);
+  const bool anyoneMayWrite = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+  return !anyoneMayWrite || folder.st_uid == linkInfo.st_uid ? SaveError::none : SaveError::linkOfAnotherUser;
+}
+
 SaveError findDestination(const std::string& target, Destination& destination) {
   destination.path = target;
   for (int links = 0; links <= 40; ++links) {  // the kernel's own limit on a chain of links
@@ -147,16 +164,20 @@ SaveError findDestination(const std::string& target, Destination& destination) {
       destination.exists = true;
       return SaveError::none;
     }
+    if (SaveError error = checkLinkMayBeFollowed(destination.path, destination.info); error != SaveError::none)
+      return error;
     if (!readLinkDestination(destination.path)) return saveErrorForErrno(errno);
   }
-  return SaveError::writeFailed;
+  return SaveError::tooManyLinks;
 }
 
 // Renaming over a file needs only the folder's permission; a plain open for writing would refuse
-// a file the user may not write, and so does the save.
+// a file the user may not write, and so does the save. A rename over a device, a FIFO or a socket
+// would take its name away from it.
 SaveError checkReplaceable(const Destination& destination) {
   if (!destination.exists) return SaveError::none;
   if (S_ISDIR(destination.info.st_mode)) return SaveError::folderHasName;
+  if (!S_ISREG(destination.info.st_mode)) return SaveError::notRegularFile;
   if (access(destination.path.c_str(), W_OK) == 0) return SaveError::none;
   return errno == EACCES ? SaveError::readOnly : saveErrorForErrno(errno);
 }
@@ -172,7 +193,7 @@ struct Temporary {
 // temporary file is a named one, created as the target would be (0666 less the umask).
 bool createUnnamed(const std::string& folder, Temporary& temporary) {
   if (!writerState().unnamedAllowed || access("/proc/self/fd", X_OK) != 0) return false;
-  temporary.fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  temporary.fd = open(folderOrCurrent(folder), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   temporary.unnamed = temporary.fd >= 0;
   return temporary.unnamed;
 }
@@ -182,15 +203,21 @@ std::string temporaryName(const std::string& folder, int attempt) {
 }
 
 // A name that cannot be taken for a skin, in the destination's folder, for the file or its link.
+// It is recorded before the file takes it: a name taken already holds this process's number, so
+// it is a leftover of an earlier process by that number that a signal meanwhile may remove.
 bool nameTemporary(const std::string& folder, Temporary& temporary) {
   const std::string procEntry = "/proc/self/fd/" + std::to_string(temporary.fd);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary.name = temporaryName(folder, attempt);
+    rememberTemporaryFile(temporary.name);
     const bool named = temporary.unnamed
                            ? linkat(AT_FDCWD, procEntry.c_str(), AT_FDCWD, temporary.name.c_str(), AT_SYMLINK_FOLLOW) == 0
                            : (temporary.fd = open(temporary.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
     if (named) return true;
-    if (errno != EEXIST) break;
+    const int error = errno;
+    forgetTemporaryFile(temporary.name);
+    errno = error;
+    if (error != EEXIST) break;
   }
   temporary.name.clear();  // not ours to remove
   return false;
@@ -219,7 +246,7 @@ SaveError encodeAndSync(int fd, const std::uint8_t* rgb, int width, int height) 
 
 // Once renamed the file is saved; syncing the folder keeps the new name through a power cut.
 void syncFolder(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = open(folderOrCurrent(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
@@ -232,35 +259,60 @@ SaveError closeTemporary(Temporary& temporary) {
   return close(fd) == 0 ? SaveError::none : saveErrorForErrno(errno);
 }
 
-// Writes the temporary file, names it if it has no name yet, and renames it over the destination
-// in `folder`.
-SaveError writeAndReplace(const Destination& destination, const std::string& folder, Temporary& temporary,
-                          const std::uint8_t* rgb, int width, int height) {
+// Writes the temporary file and names it if it has no name yet.
+SaveError writeAndName(const Destination& destination, const std::string& folder, Temporary& temporary,
+                       const std::uint8_t* rgb, int width, int height) {
   keepOwnershipAndMode(temporary.fd, destination);
   SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
   if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = saveErrorForErrno(errno);
   if (error == SaveError::none) error = closeTemporary(temporary);
-  if (error == SaveError::none && std::rename(temporary.name.c_str(), destination.path.c_str()) != 0)
-    error = saveErrorForErrno(errno);
-  if (error == SaveError::none) syncFolder(folder);
   return error;
 }
 
 }  // namespace
 
-SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height) {
+SaveError writePngFileAside(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                            PendingFile& pending) {
+  pending = {};
   Destination destination;
   SaveError error = findDestination(path, destination);
   if (error == SaveError::none) error = checkReplaceable(destination);
   if (error != SaveError::none) return error;
+  pending.destination = destination.path;
   const std::string folder = folderOf(destination.path);
   Temporary temporary;
   error = createTemporary(folder, temporary);
   if (error != SaveError::none) return error;
-  error = writeAndReplace(destination, folder, temporary, rgb, width, height);
+  error = writeAndName(destination, folder, temporary, rgb, width, height);
   if (temporary.fd >= 0) closeTemporary(temporary);
-  if (error != SaveError::none && !temporary.name.empty()) unlink(temporary.name.c_str());
+  pending.temporary = temporary.name;
+  if (error != SaveError::none) discardFile(pending);
   return error;
+}
+
+SaveError putFileInPlace(PendingFile& pending) {
+  if (std::rename(pending.temporary.c_str(), pending.destination.c_str()) != 0) {
+    const SaveError error = saveErrorForErrno(errno);
+    discardFile(pending);
+    return error;
+  }
+  forgetTemporaryFile(pending.temporary);
+  pending.temporary.clear();
+  syncFolder(folderOf(pending.destination));
+  return SaveError::none;
+}
+
+void discardFile(PendingFile& pending) {
+  if (pending.temporary.empty()) return;
+  unlink(pending.temporary.c_str());
+  forgetTemporaryFile(pending.temporary);
+  pending.temporary.clear();
+}
+
+SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height) {
+  PendingFile pending;
+  const SaveError error = writePngFileAside(path, rgb, width, height, pending);
+  return error == SaveError::none ? putFileInPlace(pending) : error;
 }
 
 void useWriteFunctionForTesting(WriteFunction write) { writerState().write = write ? write : ::write; }
@@ -277,6 +329,11 @@ std::string describeSaveError(SaveError error) {
     case SaveError::readOnly: return sentence("save errors", "The file is read-only.");
     case SaveError::diskReadOnly: return sentence("save errors", "The disk is read-only.");
     case SaveError::folderHasName: return sentence("save errors", "A folder has that name.");
+    case SaveError::notRegularFile: return sentence("save errors", "This is not a regular file.");
+    case SaveError::linkOfAnotherUser:
+      return sentence("save errors", "The name is a link owned by another user, in a folder anyone may write to; it is not followed.");
+    case SaveError::tooManyLinks: return sentence("save errors", "The path has too many levels of links, or a loop of them.");
+    case SaveError::notAFolder: return sentence("save errors", "This is a file, not a folder.");
     case SaveError::diskFull: return sentence("save errors", "No space left on device.");
     case SaveError::nameTooLong: return sentence("save errors", "The file name is too long.");
     case SaveError::writeFailed: return sentence("save errors", "The file could not be written.");

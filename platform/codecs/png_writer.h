@@ -1,7 +1,8 @@
 // The strip file's encoder: 8-bit RGB rows into a PNG of one fixed layout (IHDR, IDAT chunks of
 // 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
-// the target (through any links) and renamed over it only once every byte is on disk. And why a
-// save fails, with one sentence for each reason.
+// the target (through any links) and renamed over it only once every byte is on disk; or kept
+// aside, complete, until several files can take their places together. And why a save fails,
+// with one sentence for each reason.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +23,10 @@ enum class SaveError {
   readOnly,       // the file may not be written
   diskReadOnly,   // the file system is mounted read-only
   folderHasName,  // the target is a folder
+  notRegularFile, // the target is, or leads through links to, a device, a FIFO or a socket
+  linkOfAnotherUser,  // a link another user made in a folder anyone may write to, as in /tmp
+  tooManyLinks,   // a loop of links, or a chain longer than the system follows
+  notAFolder,     // a file where a folder is wanted
   diskFull,
   nameTooLong,    // a name in the path is over the file system's limit
   writeFailed,    // any other failure of the file system
@@ -31,9 +36,25 @@ std::string describeSaveError(SaveError error);
 
 // rgb holds width * height * 3 bytes, rows top first. On failure an existing target is left as it
 // was and no temporary file remains. A target that is a link is written through: the file it
-// leads to is replaced, or created when the link dangles. A replaced file keeps its permission
-// bits and, where the user may set them, its owner and group.
+// leads to is replaced, or created when the link dangles; but a link in a sticky folder anyone may
+// write to is followed only when it belongs to the user or to the folder's owner, as the kernel
+// follows links there. Only a regular file is replaced. A replaced file keeps its permission bits
+// and, where the user may set them, its owner and group.
 SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height);
+
+// A file written and synced under a temporary name beside the file it is to replace.
+struct PendingFile {
+  std::string temporary;    // "" when there is none
+  std::string destination;  // the target, or the file its links lead to
+};
+
+// writePngFile up to the rename: every check, and every byte on disk.
+SaveError writePngFileAside(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                            PendingFile& pending);
+// Renames the file over its destination; on failure it is removed, as discardFile does.
+SaveError putFileInPlace(PendingFile& pending);
+// Removes the temporary file; the destination is left as it was.
+void discardFile(PendingFile& pending);
 
 // How the encoded bytes reach the file. Tests pass one that fails part way, as a full disk does;
 // null returns to the system's write.

@@ -123,6 +123,10 @@ unknown-option-after-operands|p0.png --frob
 build-without-pictures|--build x
 build-without-name|--build
 build-with-empty-name|--build= p0.png
+build-with-empty-next-argument|--build '' p0.png
+build-into-a-folder-name|--build od/ p0.png
+from-with-empty-value|--from= --build x p0.png
+split-into-an-empty-name|--split all.emuletoolbar.kad02.png ''
 fifteen-pictures|--build x "${fifteen[@]}"
 from-without-build|--from all.emuletoolbar.kad02.png p0.png
 split-with-one-operand|--split all.emuletoolbar.kad02.png
@@ -135,6 +139,7 @@ size-for-the-window|--size=8
 size-with-split|--split --size 16 all.emuletoolbar.kad02.png slots
 CASES
 [ -e "x$suffix" ] && fail "a usage error wrote a file"
+[ -e "od" ] && fail "a usage error made a folder"
 
 run help 0 --help
 [ "$(head -n1 out)" = "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]" ] || fail "help does not start with the usage"
@@ -175,6 +180,75 @@ new/
 under/new/
 under/two-slashes//
 CASES
+
+# All or nothing: a slot that cannot be written (a folder in its place, a file the user may not
+# write) leaves every slot file of the folder as it was, and no other file.
+old_slots() {
+  rm -rf "$1" && mkdir "$1"
+  for name in $slot_files; do printf 'old %s' "$name" >"$1/$name"; done
+}
+slots_are_old() {
+  for name in $slot_files; do
+    [ "$name" = "${2:-}" ] && continue
+    [ "$(cat "$1/$name")" = "old $name" ] || fail "$1/$name changed"
+  done
+  [ "$(ls -A "$1" | wc -l)" = 14 ] || fail "$1 holds: $(ls -A "$1")"
+}
+old_slots half && rm half/slot-07-search.png && mkdir half/slot-07-search.png
+run split-fails-at-slot-07 1 --split "all$suffix" half
+[ "$(cat err)" = "vantrel-toolbar: could not save the slot to \"half/slot-07-search.png\": A folder has that name." ] ||
+  fail "stderr differs"
+[ -s out ] && fail "printed on stdout"
+slots_are_old half slot-07-search.png
+# Root may write any file: the split runs as a user who is not root, owning the folder.
+old_slots locked-slot && chmod a-w locked-slot/slot-07-search.png
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  chmod a+rx "$work" && chown -R 64990:64990 locked-slot
+  as_user=(setpriv --reuid=64990 --regid=64990 --clear-groups)
+fi
+case=split-read-only-slot
+code=0
+"${as_user[@]}" "$program" --split "all$suffix" locked-slot >out 2>err || code=$?
+[ "$code" = 1 ] || fail "exit status $code"
+[ "$(cat err)" = 'vantrel-toolbar: could not save the slot to "locked-slot/slot-07-search.png": The file is read-only.' ] ||
+  fail "stderr differs"
+slots_are_old locked-slot
+
+printf 'a file' >plain-file
+run split-into-a-file 1 --split "all$suffix" plain-file
+[ "$(cat err)" = 'vantrel-toolbar: could not save the slot to "plain-file": This is a file, not a folder.' ] ||
+  fail "stderr differs"
+
+# Only a regular file is replaced: a FIFO named as OUTPUT, or reached through a link, stays.
+mkfifo "fifo$suffix" && ln -s "fifo$suffix" "to-fifo$suffix"
+for name in fifo to-fifo; do
+  run "build-over-$name" 1 --build "$name" p0.png
+  [ "$(cat err)" = "vantrel-toolbar: could not save the strip to \"$name$suffix\": This is not a regular file." ] ||
+    fail "stderr differs"
+  [ -p "fifo$suffix" ] || fail "the FIFO was replaced"
+done
+ln -s "loop-b$suffix" "loop-a$suffix" && ln -s "loop-a$suffix" "loop-b$suffix"
+run build-into-a-link-loop 1 --build loop-a p0.png
+grep -q ': The path has too many levels of links, or a loop of them.$' err || fail "stderr differs"
+long=$(printf 'n%.0s' $(seq 300)).png
+run picture-name-too-long 1 --build x "$long"
+[ "$(cat err)" = "vantrel-toolbar: could not load \"$long\": The file name is too long." ] || fail "stderr differs"
+
+# Standard output is checked: a full disk there fails the run, with the reason.
+for arguments in --help --version "--build full p0.png" "--split all$suffix slots"; do
+  case="stdout-full: $arguments"
+  code=0
+  # shellcheck disable=SC2086
+  "$program" $arguments >/dev/full 2>err || code=$?
+  [ "$code" = 1 ] || fail "exit status $code"
+  [ "$(cat err)" = "vantrel-toolbar: could not write to standard output: No space left on device." ] || fail "stderr differs"
+done
+case=stdout-closed-and-unused
+code=0
+"$program" --bogus >&- 2>err || code=$?
+[ "$code" = 2 ] || fail "exit status $code"
+grep -q "standard output" err && fail "complained of a standard output it never used"
 
 run split-not-a-skin 1 --split big.png other
 [ -e other ] && fail "made the folder for a skin that did not load"

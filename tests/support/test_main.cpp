@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,13 +20,18 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 // ctest runs the cases of one program side by side, each a process: each gets a home of its own
-// inside the one ctest gives, so that no two share Qt's settings file or the remembered folders.
+// inside the folder ctest names for its program, so that no two share Qt's settings file or the
+// remembered folders. Run by hand, the home is a new folder in the temporary folder: never the real
+// home.
 void useHomeOfItsOwn() {
-  const char* given = std::getenv("HOME");
-  if (!given) return;
-  std::filesystem::create_directories(given);
-  std::string home = std::string(given) + "/process-XXXXXX";
-  if (!mkdtemp(home.data())) return;
+  const char* given = std::getenv("VANTREL_TEST_HOME");
+  const std::filesystem::path parent = given ? std::filesystem::path(given) : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(parent);
+  std::string home = (parent / "process-XXXXXX").string();
+  if (!mkdtemp(home.data())) {
+    std::perror("the test's home folder cannot be made");
+    std::exit(1);
+  }
   setenv("HOME", home.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
   setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);

@@ -1,7 +1,7 @@
 # Shared by the real-X tests: a private Xvfb with openbox, torn down when the test exits, and
 # small helpers to find the program's window, activate it, answer its dialogs, close it, make
 # pictures for its slots and read pixels off the screen.
-# Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH]; ... (cleanup runs on exit)
+# Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]; ... (cleanup runs on exit)
 # shellcheck shell=bash
 
 set -euo pipefail
@@ -50,10 +50,12 @@ start_watchdog() {
 }
 
 # Starts Xvfb on a free display number and openbox on it, under a 120 s watchdog; exports DISPLAY.
+# Any further arguments go to Xvfb.
 start_x() {
   local screen=${1:-1024x768x24}
+  shift || true
   exec 9<> "$work_dir/displayfd"
-  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp >"$work_dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "$screen" -nolisten tcp "$@" >"$work_dir/xvfb.log" 2>&1 &
   x_pids+=($!)
   start_watchdog 120 $!
   local number=""
@@ -157,6 +159,15 @@ wait_until_gone() {
     sleep 0.05
   done
   fail "the window titled '$1' is still there"
+}
+
+# Waits until the file exists and is not empty, for 5 s at most; false if it never is.
+wait_for_file() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 # Waits until the window of that id is no longer shown.

@@ -31,11 +31,7 @@ expect_strip_region "$work_dir/original.png" 30x30 1 1
 rm "$skin"
 press_key s
 type_into_dialog "Save "
-for _ in $(seq 100); do
-  [ -s "$skin" ] && break
-  sleep 0.05
-done
-[ -s "$skin" ] || fail "S then Return did not write $skin; the skins folder holds: $(ls -A "$work_dir/skins")"
+wait_for_file "$skin" || fail "S then Return did not write $skin; the skins folder holds: $(ls -A "$work_dir/skins")"
 cmp -s "$skin" "$work_dir/original.png" || fail "the file written back differs from the skin"
 [ -z "$(ls -A "$work_dir/current")" ] || fail "the current folder got: $(ls -A "$work_dir/current")"
 close_program
@@ -48,10 +44,7 @@ start_program "$program" "$odd_folder/$odd_name"
 rm "$odd_folder/$odd_name"
 press_key s
 type_into_dialog "Save "
-for _ in $(seq 100); do
-  [ -s "$odd_folder/$odd_name" ] && break
-  sleep 0.05
-done
+wait_for_file "$odd_folder/$odd_name" || true
 listing=$(ls -A "$odd_folder" | od -An -c | tr -s ' ')
 [ "$(ls -A "$odd_folder")" = "$odd_name" ] || fail "the folder of the skin holds:$listing"
 cmp -s "$odd_folder/$odd_name" "$work_dir/original.png" || fail "the file written back differs from the skin"

@@ -59,21 +59,14 @@ expect_strip_region "$work_dir/doubled.png" 30x30 1 1 "the small skin shown doub
 rm "$skin"
 press_key s
 type_into_dialog "Save "
-for _ in $(seq 100); do
-  [ -s "$skin" ] && break
-  sleep 0.05
-done
-[ -s "$skin" ] || fail "S then Return did not write $skin"
+wait_for_file "$skin" || fail "S then Return did not write $skin"
 cmp -s "$skin" "$work_dir/original.png" || fail "the small skin written back differs"
 close_program
 
 start_program "$program" --size 16
 press_key s
 type_into_dialog "Save " "$work_dir/skins/empty"
-for _ in $(seq 100); do
-  [ -s "$work_dir/skins/empty$suffix" ] && break
-  sleep 0.05
-done
+wait_for_file "$work_dir/skins/empty$suffix" || true
 pngcheck -v "$work_dir/skins/empty$suffix" | grep -q "224 x 16 image, 24-bit RGB, non-interlaced" ||
   fail "--size 16 then S did not write a 224x16 strip"
 [ "$(convert "$work_dir/skins/empty$suffix" -format '%[max]' info:)" = 0 ] || fail "the empty small strip is not black"

@@ -16,10 +16,7 @@ cd "$work_dir/current"
 save_as() {
   press_key s
   type_into_dialog "Save " "$1"
-  for _ in $(seq 100); do
-    [ -s "$2" ] && return 0
-    sleep 0.05
-  done
+  wait_for_file "$2" && return 0
   fail "no $2; out holds: $(ls -A "$work_dir/out")"
 }
 
