@@ -177,7 +177,7 @@ std::string helpText() {
   return usageText() + "\n" +
          sentence("command line",
                   "Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small\n"
-                  "ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.\n"
+                  "ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.\n"
                   "\n"
                   "With no option the editor window opens, with the strip black or holding SKIN's pixels;\n"
                   "PICTUREs fill slots 1, 2, ... as if dropped on slot 1.\n"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed files into fuzz/seeds/<target>/: tiny pictures in every layout the
-readers take, and edge cases around their limits. PNG, TGA, BMP, icons and GIF are written here byte by byte;
-JPEG goes through libjpeg-turbo's cjpeg and jpegtran (Debian: libjpeg-turbo-progs)."""
+readers take, and edge cases around their limits. PNG, TGA, BMP, icons, GIF and SVG are written here byte by
+byte; JPEG goes through libjpeg-turbo's cjpeg and jpegtran (Debian: libjpeg-turbo-progs), WebP through
+libwebp's cwebp and img2webp (Debian: webp)."""
+import gzip
 import os
 import shutil
 import struct
@@ -312,6 +314,74 @@ def jpeg_seeds():
     return seeds
 
 
+# SVG: documents with what librsvg is given most: shapes, gradients, transparency, text, patterns,
+# filters, references inside the file, and the prologs and sizes the reader measures.
+SVG_OPEN = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+
+
+def svg_seeds():
+    shapes = ('<rect width="5" height="5" fill="#f00"/><circle cx="7" cy="7" r="3" fill="#0f0" opacity="0.5"/>'
+              '<path d="M0 10 L5 5 Q8 2 10 10 Z" stroke="#00f" stroke-width="0.5" fill="none"/>')
+    gradient = ('<defs><linearGradient id="g" x2="1"><stop offset="0" stop-color="#08f"/><stop offset="1" stop-color="#f80" '
+                'stop-opacity="0.3"/></linearGradient><radialGradient id="r"><stop offset="0" stop-color="#fff"/>'
+                '<stop offset="1" stop-color="#000"/></radialGradient></defs><rect width="10" height="5" fill="url(#g)"/>'
+                '<ellipse cx="5" cy="7" rx="4" ry="2" fill="url(#r)"/>')
+    effects = ('<defs><filter id="f"><feGaussianBlur stdDeviation="1"/></filter><pattern id="p" width="2" height="2" '
+               'patternUnits="userSpaceOnUse"><rect width="1" height="1" fill="#ff0"/></pattern><clipPath id="c">'
+               '<circle cx="5" cy="5" r="4"/></clipPath><mask id="m"><rect width="10" height="10" fill="#888"/></mask>'
+               '<g id="u"><rect width="2" height="2" fill="#0ff"/></g></defs><rect width="10" height="10" fill="url(#p)" '
+               'clip-path="url(#c)" mask="url(#m)"/><use xlink:href="#u" x="6" y="6" filter="url(#f)"/>'
+               '<text x="1" y="9" font-size="4" fill="#fff">Ab</text>')
+    document = lambda attributes, body="": (SVG_OPEN + attributes + ">" + body + "</svg>").encode()
+    seeds = {
+        "viewbox-shapes.svg": document('viewBox="0 0 10 10"', shapes),
+        "size-no-viewbox.svg": document('width="48" height="20"', shapes),
+        "percent-size-viewbox.svg": document('width="100%" height="50%" viewBox="0 0 10 10"', gradient),
+        "no-size-no-viewbox.svg": document("", shapes),
+        "gradients.svg": document('width="3" height="2" viewBox="0 0 10 10" preserveAspectRatio="none"', gradient),
+        "effects-text-use.svg": document('width="10mm" height="1in" viewBox="0 0 10 10"', effects),
+        "prolog.svg": b"\xef\xbb\xbf<?xml version=\"1.0\"?>\n<!-- comment > -->\n<!DOCTYPE svg [<!ENTITY e \"#f0f\">]>"
+                      + document('viewBox="0 0 4 4"', '<rect width="4" height="4" fill="&e;"/>'),
+        "data-image.svg": document('viewBox="0 0 2 2"', '<image width="2" height="2" href="data:image/svg+xml;utf8,'
+                                   "%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'%3E%3Crect width='1' "
+                                   "height='1' fill='red'/%3E%3C/svg%3E\"/>"),
+        "outside-reference.svg": document('viewBox="0 0 2 2"', '<image width="2" height="2" href="/etc/passwd"/>'),
+        "huge-size.svg": document('width="65535" height="65535"', shapes),
+        "cut-short.svg": document('viewBox="0 0 10 10"', shapes)[:-40],
+    }
+    seeds["compressed.svgz"] = gzip.compress(seeds["viewbox-shapes.svg"], mtime=0)
+    return seeds
+
+
+# WebP: lossy, lossless and alpha through cwebp, an animation through img2webp, from small PNG
+# files written here; and a cut-short one.
+def webp_seeds():
+    folder = tempfile.mkdtemp()
+    run = lambda *args: subprocess.run(args, check=True, capture_output=True)
+    paths = {}
+    for name, colour_type in (("rgb", 2), ("rgba", 6)):
+        paths[name] = os.path.join(folder, name + ".png")
+        with open(paths[name], "wb") as f:
+            f.write(png(13, 7, colour_type, 8))
+    out = os.path.join(folder, "out.webp")
+
+    def encode(*args):
+        run(*args, "-o", out)
+        with open(out, "rb") as f:
+            return f.read()
+
+    seeds = {
+        "lossy.webp": encode("cwebp", "-quiet", "-q", "80", paths["rgb"]),
+        "lossy-alpha.webp": encode("cwebp", "-quiet", "-q", "80", "-alpha_filter", "best", paths["rgba"]),
+        "lossless.webp": encode("cwebp", "-quiet", "-lossless", paths["rgb"]),
+        "lossless-alpha-exact.webp": encode("cwebp", "-quiet", "-lossless", "-exact", paths["rgba"]),
+        "animated.webp": encode("img2webp", "-lossy", paths["rgb"], "-lossless", paths["rgba"]),
+    }
+    seeds["lossy-cut-short.webp"] = seeds["lossy.webp"][: len(seeds["lossy.webp"]) * 2 // 3]
+    shutil.rmtree(folder)
+    return seeds
+
+
 def write(target, seeds):
     folder = os.path.join(ROOT, target)
     shutil.rmtree(folder, ignore_errors=True)
@@ -323,7 +393,7 @@ def write(target, seeds):
 
 def main():
     formats = {"tga": tga_seeds(), "bmp": bmp_seeds(), "png": png_seeds(), "jpeg": jpeg_seeds(),
-               "icon": icon_seeds(), "gif": gif_seeds()}
+               "icon": icon_seeds(), "gif": gif_seeds(), "svg": svg_seeds(), "webp": webp_seeds()}
     for target, seeds in formats.items():  # fuzz-import starts from all the folders
         write(target, seeds)
 

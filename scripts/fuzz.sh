@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
-targets=(png tga jpeg bmp icon gif import)
+targets=(png tga jpeg bmp icon gif webp svg import)
 command -v clang++-14 >/dev/null || { echo "fuzz.sh: clang++-14 is missing: run scripts/setup.sh run test" >&2; exit 1; }
 
 # -O1 keeps the sanitizers fast enough for the 5 s limit; without NDEBUG the asserts stay on.
@@ -27,6 +27,10 @@ seedFolders() {
   for folder in "${folders[@]}"; do [ -d "$folder" ] && echo "$folder"; done
   return 0
 }
+
+# What the system's libraries keep or lose for good (font caches, librsvg's doctype entities) is no
+# leak of ours.
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks-outside-the-project.supp:print_suppressions=0"
 
 runTarget() {
   local target=$1

@@ -10,7 +10,7 @@
 namespace {
 
 // One constant: the open dialog offers exactly the formats the readers take.
-constexpr char picturePatterns[] = "|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.ico;*.cur";
+constexpr char picturePatterns[] = "|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.webp;*.svg;*.svgz;*.ico;*.cur";
 
 std::string pictureFilter() { return platform::sentence("import", "Images") + picturePatterns; }
 

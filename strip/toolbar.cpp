@@ -2,16 +2,8 @@
 // command line.
 #include "strip/toolbar.h"
 
-#include "platform/surface.h"
-
 std::int32_t slotSize = largeSlotSize;
 std::array<bool, slotCount> slotHoldsPicture = {};
-
-void createStrip(int size) {
-  slotSize = size;
-  slotHoldsPicture = {};
-  platform::createImage(toolbarStripImage, stripWidth(), stripHeight());
-}
 
 std::string slotButtonName(int slot) { return platform::sentence("slots", buttonNames[slot]); }
 

@@ -332,7 +332,7 @@ std::vector<Case> otherCases() {
   Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0, 0x80, 0, 0};
   tiff.resize(64, 0);
   gif.resize(64, 0);
-  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.";
+  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.";
   return {
       {"TIFF named .png", tiff, refused(PictureError::notAPicture, notAPicture), "picture.png"},
       {"GIF with an unknown record before any frame, named .png", gif, refused(PictureError::badHeader), "picture.png"},
@@ -344,6 +344,38 @@ std::vector<Case> otherCases() {
       {"GIF whose frame is 0 pixels wide", followedBy(gif3x2Screen(), {0x2C, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 1, 0x2C, 0, 0x3B}),
        refused(PictureError::emptyPicture, "The picture has no pixels.")},
       {"text", Bytes{'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't', '\n'}, refused(PictureError::notAPicture)},
+  };
+}
+
+Bytes textBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// Drawings and WebP files: the expansion bomb and the reference outside the file are what
+// librsvg must stop; a WebP whose RIFF size promises a frame it lacks is cut short.
+std::vector<Case> svgAndWebpCases() {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+  std::string bomb = "<!DOCTYPE svg [<!ENTITY a0 \"lol lol lol lol lol lol lol lol\">";
+  for (int i = 1; i < 10; ++i) {
+    const std::string previous = "&a" + std::to_string(i - 1) + ";";
+    bomb += "<!ENTITY a" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) bomb += previous;
+    bomb += "\">";
+  }
+  bomb += "]>" + svg + R"(width="9" height="9"><text>&a9;</text></svg>)";
+  // RIFF, a VP8L chunk of 3x2 promising 40 bytes, and its 5-byte header alone.
+  const Bytes webpHeaderOnly = {'R', 'I', 'F', 'F', 60, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 40, 0, 0, 0, 0x2F, 2, 0x40, 0, 0};
+  Bytes webpCutShort = {'R', 'I', 'F', 'F', 122, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0, 0x10, 0, 0, 0, 2, 0, 0, 1, 0, 0};
+  const std::string notAPicture = "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.";
+  return {
+      {"SVG: an entity expansion bomb", textBytes(bomb),
+       refused(PictureError::badSvg, "The SVG picture could not be drawn: it is damaged, or too large or too complex.")},
+      {"SVG: an image outside the file, not read", textBytes(svg + R"(width="3" height="2"><image width="3" height="2" href="/etc/passwd"/></svg>)"),
+       loadedAs(3, 2, std::vector<std::uint32_t>(6, 0))},
+      {"XML that is not SVG, named .svg", textBytes("<?xml version=\"1.0\"?><html/>"), refused(PictureError::notAPicture, notAPicture), "picture.svg"},
+      {"a RIFF that is not WebP, named .webp", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'},
+       refused(PictureError::notAPicture, notAPicture), "picture.webp"},
+      {"WebP: the headers, then the file ends", webpCutShort,
+       refused(PictureError::noPixelData, "The picture's header is whole, but no pixel data follows it.")},
+      {"WebP that ends after its lossless frame's header", webpHeaderOnly, refused(PictureError::noPixelData)},
   };
 }
 
@@ -422,6 +454,10 @@ TEST_F(BadInputs, JpegFiles) {
 
 TEST_F(BadInputs, BmpFiles) {
   for (const Case& testCase : bmpCases()) check(testCase);
+}
+
+TEST_F(BadInputs, SvgAndWebpFiles) {
+  for (const Case& testCase : svgAndWebpCases()) check(testCase);
 }
 
 TEST_F(BadInputs, FilesWithAWholeHeaderAndNoPixelData) {

@@ -61,7 +61,7 @@ TEST_F(Import, DialogIsTheSingleImagesFilterWithAnEmptyName) {
   EXPECT_EQ(request.title, "Open picture");
   EXPECT_EQ(request.initialName, "");
   EXPECT_EQ(request.filterName, "Images");
-  EXPECT_EQ(request.patterns, "*.png *.jpeg *.tga *.bmp *.jpg *.gif *.ico *.cur");
+  EXPECT_EQ(request.patterns, "*.png *.jpeg *.tga *.bmp *.jpg *.gif *.webp *.svg *.svgz *.ico *.cur");
 }
 
 TEST_F(Import, PictureLandsExactlyInTheCurrentSlotOnly) {
@@ -134,11 +134,11 @@ TEST_P(ImportFailure, KeepsTheSlotAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportFailure,
     testing::Values(FailedLoad{"MissingFile", {}, false, "The file does not exist."},
-                    FailedLoad{"EmptyFile", {}, true, "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."},
+                    FailedLoad{"EmptyFile", {}, true, "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture."},
                     FailedLoad{"GreyscaleTga", greyscaleTga, true,
                                "Colour-mapped and greyscale TGA pictures are not supported."},
                     FailedLoad{"Text", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, true,
-                               "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture."}),
+                               "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture."}),
     [](const testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
 
 // Past the system's own limits (a name of 255 bytes, a path of 4095), not before them.

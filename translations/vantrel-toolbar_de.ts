@@ -86,8 +86,24 @@
         <translation>--split braucht einen Ordnernamen, keinen leeren</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert oder die
+Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>ein Schreibvorgang ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Erstellt Symbolleisten-Skins für den eMule-Client, 448x32 für große Symbole oder 224x16 für
-kleine, aus PNG-, JPEG-, TGA-, BMP- und GIF-Bildern, Symbolen und Mauszeigern.
+kleine, aus PNG-, JPEG-, TGA-, BMP-, GIF- und WebP-Bildern, SVG-Zeichnungen, Symbolen und
+Mauszeigern.
 
 Ohne Option öffnet sich das Editorfenster, mit schwarzer Leiste oder mit den Pixeln von SKIN;
 angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezogen worden.
@@ -130,22 +147,6 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
   --version        zeigt die Version an und beendet das Programm
   --               Ende der Optionen: jedes weitere Argument ist eine Datei
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Exit-Status: 0 bei Erfolg, 1, wenn eine Datei nicht geladen oder gespeichert oder die
-Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>ein Schreibvorgang ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -231,10 +232,6 @@ Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
         <translation>Die Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>Das ist weder ein PNG-, JPEG-, TGA-, BMP- oder GIF-Bild noch ein Symbol oder Mauszeiger.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>Die Datei beginnt wie ein BMP-Bild, ist aber keine Bitmap, die das Programm lesen kann.</translation>
     </message>
@@ -301,6 +298,18 @@ Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>Der Pfad hat zu viele Ebenen von Verknüpfungen oder eine Schleife aus ihnen.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>Das ist weder ein PNG-, JPEG-, TGA-, BMP-, GIF-, WebP- oder SVG-Bild noch ein Symbol oder Mauszeiger.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>Die Datei ist zu groß: Ein SVG- oder WebP-Bild darf höchstens %1 MiB groß sein, ein SVGZ-Bild entpackt.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>Das SVG-Bild konnte nicht gezeichnet werden: Es ist beschädigt oder zu groß oder zu komplex.</translation>
     </message>
 </context>
 <context>

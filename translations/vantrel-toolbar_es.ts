@@ -86,8 +86,24 @@
         <translation>--split necesita un nombre de carpeta, no uno vacío</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo o escribir
+en la salida estándar, 2 si hay un error de uso.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>falló una escritura</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>no se pudo escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Crea skins de barra de herramientas para el cliente eMule, de 448x32 para iconos grandes o de
-224x16 para pequeños, a partir de imágenes PNG, JPEG, TGA, BMP y GIF, iconos y cursores.
+224x16 para pequeños, a partir de imágenes PNG, JPEG, TGA, BMP, GIF y WebP, dibujos SVG,
+iconos y cursores.
 
 Sin opciones se abre la ventana del editor, con la tira en negro o con los píxeles de SKIN;
 las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla 1.
@@ -130,22 +147,6 @@ las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla
   --version        muestra la versión y termina
   --               fin de las opciones: todos los argumentos siguientes son archivos
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Estado de salida: 0 si todo va bien, 1 si no se puede cargar o guardar un archivo o escribir
-en la salida estándar, 2 si hay un error de uso.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>falló una escritura</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>no se pudo escribir en la salida estándar: %1.</translation>
     </message>
 </context>
 <context>
@@ -231,10 +232,6 @@ en la salida estándar, 2 si hay un error de uso.
         <translation>No se pudo leer el archivo.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>No es una imagen PNG, JPEG, TGA, BMP o GIF, ni un icono o un cursor.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>El archivo empieza como una imagen BMP, pero no es un mapa de bits que el programa pueda leer.</translation>
     </message>
@@ -301,6 +298,18 @@ en la salida estándar, 2 si hay un error de uso.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>La ruta tiene demasiados niveles de enlaces, o un bucle de ellos.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>No es una imagen PNG, JPEG, TGA, BMP, GIF, WebP o SVG, ni un icono o un cursor.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>El archivo es demasiado grande: una imagen SVG o WebP puede ocupar como mucho %1 MiB, y una SVGZ, descomprimida.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>No se pudo dibujar la imagen SVG: está dañada, o es demasiado grande o demasiado compleja.</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,24 @@
         <translation>--split demande un nom de dossier, pas un nom vide</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré ou si
+la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>une écriture a échoué</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Crée des skins de barre d’outils pour le client eMule, de 448x32 pour les grandes icônes ou de
-224x16 pour les petites, à partir d’images PNG, JPEG, TGA, BMP et GIF, d’icônes et de curseurs.
+224x16 pour les petites, à partir d’images PNG, JPEG, TGA, BMP, GIF et WebP, de dessins SVG,
+d’icônes et de curseurs.
 
 Sans option, la fenêtre de l’éditeur s’ouvre, avec la bande noire ou avec les pixels de SKIN&#xa0;;
 les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées sur la case 1.
@@ -130,22 +147,6 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
   --version        affiche la version et quitte
   --               fin des options&#xa0;: chaque argument suivant est un fichier
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Code de sortie&#xa0;: 0 en cas de succès, 1 si un fichier ne peut être chargé ou enregistré ou si
-la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>une écriture a échoué</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -231,10 +232,6 @@ la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
         <translation>Le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>Ce n’est ni une image PNG, JPEG, TGA, BMP ou GIF, ni une icône ou un curseur.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>Le fichier commence comme une image BMP, mais ce n’est pas un bitmap que le programme sait lire.</translation>
     </message>
@@ -301,6 +298,18 @@ la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>Le chemin a trop de niveaux de liens, ou une boucle de liens.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>Ce n’est ni une image PNG, JPEG, TGA, BMP, GIF, WebP ou SVG, ni une icône ou un curseur.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>Le fichier est trop grand&#xa0;: une image SVG ou WebP peut faire au plus %1 Mio, une image SVGZ une fois décompressée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>L’image SVG n’a pas pu être dessinée&#xa0;: elle est endommagée, ou trop grande, ou trop complexe.</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,24 @@
         <translation>--split richiede un nome di cartella, non uno vuoto</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare o lo standard output
+non si può scrivere, 2 per un errore d’uso.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>una scrittura non è riuscita</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>impossibile scrivere sullo standard output: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Crea skin per la barra degli strumenti del client eMule, di 448x32 per le icone grandi o di
-224x16 per quelle piccole, da immagini PNG, JPEG, TGA, BMP e GIF, icone e cursori.
+224x16 per quelle piccole, da immagini PNG, JPEG, TGA, BMP, GIF e WebP, disegni SVG, icone e
+cursori.
 
 Senza opzioni si apre la finestra dell’editor, con la striscia nera o con i pixel di SKIN;
 le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla casella 1.
@@ -130,22 +147,6 @@ le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla case
   --version        mostra la versione ed esce
   --               fine delle opzioni: ogni argomento successivo è un file
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Stato di uscita: 0 se riesce, 1 se un file non si può caricare o salvare o lo standard output
-non si può scrivere, 2 per un errore d’uso.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>una scrittura non è riuscita</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>impossibile scrivere sullo standard output: %1.</translation>
     </message>
 </context>
 <context>
@@ -231,10 +232,6 @@ non si può scrivere, 2 per un errore d’uso.
         <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>Non è un’immagine PNG, JPEG, TGA, BMP o GIF, né un’icona o un cursore.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>Il file inizia come un’immagine BMP, ma non è una bitmap che il programma sappia leggere.</translation>
     </message>
@@ -301,6 +298,18 @@ non si può scrivere, 2 per un errore d’uso.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>Il percorso ha troppi livelli di collegamenti, o un ciclo di collegamenti.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>Non è un’immagine PNG, JPEG, TGA, BMP, GIF, WebP o SVG, né un’icona o un cursore.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>Il file è troppo grande: un’immagine SVG o WebP può occupare al massimo %1 MiB, una SVGZ una volta decompressa.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>Impossibile disegnare l’immagine SVG: è danneggiata, oppure troppo grande o troppo complessa.</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,24 @@
         <translation>--split wymaga nazwy folderu, a nie pustej</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku albo zapisać na
+standardowe wyjście, 2 przy błędnym użyciu.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>zapis się nie powiódł</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>nie można zapisać na standardowe wyjście: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,7 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Tworzy skórki paska narzędzi dla klienta eMule, 448x32 dla dużych ikon albo 224x16 dla małych,
-z obrazów PNG, JPEG, TGA, BMP i GIF, ikon i kursorów.
+z obrazów PNG, JPEG, TGA, BMP, GIF i WebP, rysunków SVG, ikon i kursorów.
 
 Bez opcji otwiera się okno edytora, z czarnym paskiem albo z pikselami SKÓRKI; OBRAZY
 wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
@@ -130,22 +146,6 @@ wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
   --version        wyświetla wersję i kończy działanie
   --               koniec opcji: każdy następny argument jest plikiem
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Kod wyjścia: 0 przy powodzeniu, 1, gdy nie można wczytać lub zapisać pliku albo zapisać na
-standardowe wyjście, 2 przy błędnym użyciu.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>zapis się nie powiódł</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>nie można zapisać na standardowe wyjście: %1.</translation>
     </message>
 </context>
 <context>
@@ -233,10 +233,6 @@ standardowe wyjście, 2 przy błędnym użyciu.
         <translation>Nie można odczytać pliku.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>To nie jest obraz PNG, JPEG, TGA, BMP ani GIF, ikona ani kursor.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>Plik zaczyna się jak obraz BMP, ale nie jest bitmapą, którą program potrafi odczytać.</translation>
     </message>
@@ -303,6 +299,18 @@ standardowe wyjście, 2 przy błędnym użyciu.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>Ścieżka ma zbyt wiele poziomów dowiązań albo ich pętlę.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>To nie jest obraz PNG, JPEG, TGA, BMP, GIF, WebP ani SVG, ikona ani kursor.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>Plik jest za duży: obraz SVG lub WebP może mieć najwyżej %1 MiB, obraz SVGZ po rozpakowaniu.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>Nie można narysować obrazu SVG: jest uszkodzony albo za duży lub zbyt złożony.</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,24 @@
         <translation>--split precisa de um nome de pasta, não de um vazio</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo ou
+a saída padrão não pode ser escrita, 2 em caso de erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>uma gravação falhou</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>não foi possível escrever na saída padrão: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Cria skins de barra de ferramentas para o cliente eMule, de 448x32 para ícones grandes ou de
-224x16 para pequenos, a partir de imagens PNG, JPEG, TGA, BMP e GIF, ícones e cursores.
+224x16 para pequenos, a partir de imagens PNG, JPEG, TGA, BMP, GIF e WebP, desenhos SVG,
+ícones e cursores.
 
 Sem opções, abre a janela do editor, com a faixa preta ou com os pixels de SKIN; as IMAGENS
 preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
@@ -130,22 +147,6 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
   --version        mostra a versão e sai
   --               fim das opções: todo argumento seguinte é um arquivo
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Status de saída: 0 em caso de sucesso, 1 quando um arquivo não pode ser carregado ou salvo ou
-a saída padrão não pode ser escrita, 2 em caso de erro de uso.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>uma gravação falhou</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>não foi possível escrever na saída padrão: %1.</translation>
     </message>
 </context>
 <context>
@@ -231,10 +232,6 @@ a saída padrão não pode ser escrita, 2 em caso de erro de uso.
         <translation>Não foi possível ler o arquivo.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>Esta não é uma imagem PNG, JPEG, TGA, BMP ou GIF, nem um ícone ou cursor.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>O arquivo começa como uma imagem BMP, mas não é um bitmap que o programa consiga ler.</translation>
     </message>
@@ -301,6 +298,18 @@ a saída padrão não pode ser escrita, 2 em caso de erro de uso.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>O caminho tem níveis demais de links, ou um ciclo deles.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>Esta não é uma imagem PNG, JPEG, TGA, BMP, GIF, WebP ou SVG, nem um ícone ou cursor.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>O arquivo é grande demais: uma imagem SVG ou WebP pode ter no máximo %1 MiB, uma SVGZ depois de descompactada.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>Não foi possível desenhar a imagem SVG: ela está danificada, ou é grande ou complexa demais.</translation>
     </message>
 </context>
 <context>

@@ -86,8 +86,24 @@
         <translation>для --split нужно имя папки, а не пустое</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить или не удаётся
+записать в стандартный вывод, 2 при ошибке в использовании.
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>запись не удалась</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>не удалось записать в стандартный вывод: %1.</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -109,7 +125,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --               end of the options: every later argument is a file
 </source>
         <translation>Создаёт скины панели инструментов для клиента eMule, 448x32 для больших значков или 224x16
-для маленьких, из изображений PNG, JPEG, TGA, BMP и GIF, значков и курсоров.
+для маленьких, из изображений PNG, JPEG, TGA, BMP, GIF и WebP, рисунков SVG, значков и
+курсоров.
 
 Без параметров открывается окно редактора, с чёрной полосой или с пикселями СКИНА;
 ИЗОБРАЖЕНИЯ заполняют ячейки 1, 2, ..., как если бы их перетащили на ячейку 1.
@@ -130,22 +147,6 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --version        показать версию и выйти
   --               конец параметров: каждый следующий аргумент — файл
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>Код возврата: 0 при успехе, 1, если файл не удаётся загрузить или сохранить или не удаётся
-записать в стандартный вывод, 2 при ошибке в использовании.
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>запись не удалась</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>не удалось записать в стандартный вывод: %1.</translation>
     </message>
 </context>
 <context>
@@ -233,10 +234,6 @@ cannot be written, 2 for a usage error.
         <translation>Не удалось прочитать файл.</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>Это не изображение PNG, JPEG, TGA, BMP или GIF, не значок и не курсор.</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>Файл начинается как изображение BMP, но программа не умеет читать такое растровое изображение.</translation>
     </message>
@@ -303,6 +300,18 @@ cannot be written, 2 for a usage error.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>В пути слишком много уровней ссылок или их цикл.</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>Это не изображение PNG, JPEG, TGA, BMP, GIF, WebP или SVG, не значок и не курсор.</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>Файл слишком большой: изображение SVG или WebP может занимать не больше %1 МиБ, а SVGZ — в распакованном виде.</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>Не удалось нарисовать изображение SVG: оно повреждено, слишком велико или слишком сложно.</translation>
     </message>
 </context>
 <context>

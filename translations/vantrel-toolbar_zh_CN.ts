@@ -86,8 +86,23 @@
         <translation>--split 需要一个文件夹名称，不能为空</translation>
     </message>
     <message>
+        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
+cannot be written, 2 for a usage error.
+</source>
+        <translation>退出状态：0 表示成功，1 表示文件无法加载或保存或无法写入标准输出，2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>a write failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>could not write to standard output: %1.</source>
+        <translation>无法写入标准输出：%1。</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
-ones, from PNG, JPEG, TGA, BMP and GIF pictures, icons and cursors.
+ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
 With no option the editor window opens, with the strip black or holding SKIN&apos;s pixels;
 PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
@@ -108,7 +123,8 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --version        print the version and exit
   --               end of the options: every later argument is a file
 </source>
-        <translation>用 PNG、JPEG、TGA、BMP 和 GIF 图片以及图标和光标，为 eMule 客户端生成工具栏皮肤：
+        <translation>用 PNG、JPEG、TGA、BMP、GIF 和 WebP 图片、SVG 绘图以及图标和光标，为 eMule 客户端生成
+工具栏皮肤：
 大图标为 448x32，小图标为 224x16。
 
 不带选项时打开编辑器窗口，长条为黑色，或显示“皮肤”的像素；给出的“图片”会依次填入
@@ -129,21 +145,6 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --version        显示版本并退出
   --               选项到此结束：其后的每个参数都是文件
 </translation>
-    </message>
-    <message>
-        <source>Exit status: 0 on success, 1 when a file cannot be loaded or saved or standard output
-cannot be written, 2 for a usage error.
-</source>
-        <translation>退出状态：0 表示成功，1 表示文件无法加载或保存或无法写入标准输出，2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>a write failed</source>
-        <translation>写入失败</translation>
-    </message>
-    <message>
-        <source>could not write to standard output: %1.</source>
-        <translation>无法写入标准输出：%1。</translation>
     </message>
 </context>
 <context>
@@ -227,10 +228,6 @@ cannot be written, 2 for a usage error.
         <translation>无法读取该文件。</translation>
     </message>
     <message>
-        <source>This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.</source>
-        <translation>这不是 PNG、JPEG、TGA、BMP 或 GIF 图片，也不是图标或光标。</translation>
-    </message>
-    <message>
         <source>The file starts like a BMP picture but is not a bitmap the program can read.</source>
         <translation>该文件开头像 BMP 图片，但不是本程序能读取的位图。</translation>
     </message>
@@ -297,6 +294,18 @@ cannot be written, 2 for a usage error.
     <message>
         <source>The path has too many levels of links, or a loop of them.</source>
         <translation>路径中的链接层级过多，或链接形成了循环。</translation>
+    </message>
+    <message>
+        <source>This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.</source>
+        <translation>这不是 PNG、JPEG、TGA、BMP、GIF、WebP 或 SVG 图片，也不是图标或光标。</translation>
+    </message>
+    <message>
+        <source>The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one uncompressed.</source>
+        <translation>文件太大：SVG 或 WebP 图片最多 %1 MiB，SVGZ 图片按解压后的大小计算。</translation>
+    </message>
+    <message>
+        <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
+        <translation>无法绘制该 SVG 图片：它已损坏，或过大、过于复杂。</translation>
     </message>
 </context>
 <context>

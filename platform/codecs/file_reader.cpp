@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -112,6 +113,17 @@ int closePart(void* cookie) {
 }
 
 }  // namespace
+
+PictureError readWholeFile(const PictureFile& file, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes) {
+  if (file.size > maxBytes) return PictureError::fileTooLarge;
+  try {
+    bytes.resize(static_cast<std::size_t>(file.size));
+  } catch (const std::bad_alloc&) {
+    return PictureError::outOfMemory;
+  }
+  bytes.resize(FileReader(file, 0, file.size).readUpTo(bytes.data(), bytes.size()));
+  return PictureError::none;
+}
 
 bool openPicturePart(const PictureFile& whole, std::uint64_t offset, std::uint64_t length,
                      PictureFile& part) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/codecs/picture_file.h"
 
@@ -59,6 +60,11 @@ class FileReader {
   std::size_t start_ = 0, end_ = 0;
   std::uint64_t position_ = 0;
 };
+
+// Reads the whole file into `bytes`, for the readers whose libraries take a document in memory
+// (librsvg, libwebp's demuxer). fileTooLarge past `maxBytes`, outOfMemory when it cannot be held;
+// a read that fails part way keeps the bytes before it, as a file cut short there.
+PictureError readWholeFile(const PictureFile& file, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
 
 // Opens `length` bytes of `whole` from `offset` on as a picture file that begins there and ends
 // there (or at the end of `whole`, if sooner): its own size, first bytes and stream. False when

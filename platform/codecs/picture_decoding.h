@@ -18,9 +18,13 @@ constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held
 // With the scaler and libjpeg's other buffers an import's decode then stays under 300 MiB. A file
 // that would need more is refused (tooLargeToLoad) before its coefficients are allocated.
 constexpr std::uint64_t maxDecodeBytes = 256u << 20;
+// The most a reader that takes the whole file into memory (SVG, WebP) reads; an SVGZ document's
+// uncompressed text is held to it too.
+constexpr std::uint64_t maxWholeFileBytes = 256u << 20;
 
 // What a decode is for: the size the picture will be scaled to, so that a reader may deliver a
-// reduced size that still gives each target pixel at least 8 x 8 decoded pixels.
+// reduced size that still gives each target pixel at least 8 x 8 decoded pixels. A drawing (SVG)
+// is drawn at exactly that size.
 struct DecodeHint {
   int targetWidth = 0;  // 0: deliver the full size
   int targetHeight = 0;
@@ -47,6 +51,8 @@ extern const PictureReader pngReader;
 extern const PictureReader tgaReader;
 extern const PictureReader jpegReader;
 extern const PictureReader gifReader;
+extern const PictureReader webpReader;
+extern const PictureReader svgReader;
 
 // A bitmap as an icon entry holds it, the entry opened as a file of its own: no file header, the
 // pixels right after the palette, and a height that counts the transparency mask below the

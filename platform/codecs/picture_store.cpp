@@ -164,6 +164,8 @@ void registerPictureReaders() {
   registerTgaReader();
   registerJpegReader();
   registerGifReader();
+  registerWebpReader();
+  registerSvgReader();
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
@@ -221,7 +223,7 @@ std::string describePictureError(const PictureStatus& status) {
     case PictureError::unreadable:
       return sentence("picture errors", "The file could not be read.");
     case PictureError::notAPicture:
-      return sentence("picture errors", "This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.");
+      return sentence("picture errors", "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.");
     case PictureError::badBitmap:
       return sentence("picture errors", "The file starts like a BMP picture but is not a bitmap the program can read.");
     case PictureError::bitmapHoldsJpegOrPng:
@@ -258,6 +260,13 @@ std::string describePictureError(const PictureStatus& status) {
       return sentence("picture errors", "The JPEG picture has more than 100 scans.");
     case PictureError::outOfMemory:
       return sentence("picture errors", "There is not enough memory to load the picture.");
+    case PictureError::fileTooLarge:
+      return fillIn(sentence("picture errors",
+                             "The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one "
+                             "uncompressed."),
+                    {std::to_string(mebibytes(maxWholeFileBytes))});
+    case PictureError::badSvg:
+      return sentence("picture errors", "The SVG picture could not be drawn: it is damaged, or too large or too complex.");
   }
   return sentence("picture errors", "The picture could not be loaded.");
 }

@@ -35,6 +35,8 @@ enum class PictureError {
   tooLargeToLoad,    // decoding would hold more memory than one picture may take (bytesNeeded)
   tooManyScans,      // a progressive JPEG with more than 100 scans
   outOfMemory,       // an allocation failed
+  fileTooLarge,      // a file read whole (SVG, WebP) over 256 MiB, or an SVGZ whose text is over
+  badSvg,            // librsvg refused the document: not well-formed, or past its own limits
 };
 
 struct PictureStatus {
@@ -55,7 +57,10 @@ void registerPngReader();
 void registerTgaReader();
 void registerJpegReader();
 void registerGifReader();
-void registerPictureReaders();  // all four, in the program's order: PNG, TGA, JPEG, GIF
+void registerWebpReader();
+void registerSvgReader();
+// All of them, in the program's order: PNG, TGA, JPEG, GIF, WebP, SVG.
+void registerPictureReaders();
 
 // Replaces any picture of that number. On failure the number holds no picture.
 PictureStatus loadPicture(int number, const std::string& path);

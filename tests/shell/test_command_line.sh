@@ -87,7 +87,7 @@ run missing-pictures 1 --build kept p0.png nowhere.png note.txt
 [ "$(cat "kept$suffix")" = "old skin" ] || fail "the old file changed"
 [ -s out ] && fail "printed on stdout"
 expected_errors='vantrel-toolbar: could not load "nowhere.png": The file does not exist.
-vantrel-toolbar: could not load "note.txt": This is not a PNG, JPEG, TGA, BMP, GIF, icon or cursor picture.'
+vantrel-toolbar: could not load "note.txt": This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.'
 [ "$(cat err)" = "$expected_errors" ] || fail "stderr differs"
 
 run from-not-a-skin 1 --from big.png --build kept p0.png

@@ -50,6 +50,7 @@ field() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(field Name)" = "Vantrel ToolBar" ] || fail "Name is '$(field Name)'"
 [ "$(field Exec)" = "vantrel-toolbar %F" ] || fail "Exec is '$(field Exec)', not the program with the files"
 mime_types="image/png;image/jpeg;image/bmp;image/gif;image/x-tga;image/x-icon;image/vnd.microsoft.icon;image/x-win-bitmap;"
+mime_types+="image/webp;image/svg+xml;image/svg+xml-compressed;"
 [ "$(field MimeType)" = "$mime_types" ] || fail "MimeType is '$(field MimeType)', not every format the program reads"
 [ "$(field Icon)" = "$(basename "$icon" .png)" ] || fail "Icon '$(field Icon)' does not name the installed icon"
 field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics category"

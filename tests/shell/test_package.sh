@@ -46,7 +46,8 @@ checkControl() {
   # package's own list.
   local depends
   depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-  for needed in fonts-comic-neue qt6-translations-l10n libqt6widgets6 libqt6gui6 libpng16-16 libjpeg62-turbo libc6; do
+  for needed in fonts-comic-neue qt6-translations-l10n libqt6widgets6 libqt6gui6 libpng16-16 libjpeg62-turbo librsvg2-2 \
+    libwebp7 libwebpdemux2 libc6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
   done
 }

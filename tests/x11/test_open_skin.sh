@@ -19,11 +19,16 @@ cp "$skin" "$work_dir/original.png"
 
 start_x 1024x768x24
 start_program "$program" "$skin"
-read_client_position
 
-# The strip less the cursor ring around slot 0: slots 1 to 13, and slot 0 inside the ring, once the
-# first frame with the skin is on the screen (slot 1's bar shows).
-wait_for_slot_colour 1 246,11,200 "the skin's slot 2 is not shown"
+# The strip less the cursor ring around slot 0: slots 1 to 13, and slot 0 inside the ring. On a
+# loaded machine the window may be centred, and its first frame shown, a moment after it appears:
+# its place is read again until slot 2 shows the skin's colour there.
+slot_2=$(pixel_of "$work_dir/original.png" 42 10)
+for _ in $(seq 50); do
+  read_client_position
+  [ "$(slot_colour 1)" = "$slot_2" ] && break
+  sleep 0.1
+done
 screenshot "$work_dir/screen.png"
 expect_strip_region "$work_dir/original.png" 416x32 32 0
 expect_strip_region "$work_dir/original.png" 30x30 1 1
