@@ -12,7 +12,7 @@ using platform::sentence;
 
 namespace {
 
-enum class Option { none, build, from, size, split, help, version };
+enum class Option { none, build, from, size, split, keepTransparency, help, version };
 
 struct KnownOption {
   const char* name;
@@ -21,8 +21,13 @@ struct KnownOption {
 };
 
 constexpr KnownOption knownOptions[] = {
-    {"--build", Option::build, true}, {"--from", Option::from, true},        {"--size", Option::size, true},
-    {"--split", Option::split, false}, {"--help", Option::help, false}, {"--version", Option::version, false},
+    {"--build", Option::build, true},
+    {"--from", Option::from, true},
+    {"--size", Option::size, true},
+    {"--split", Option::split, false},
+    {"--keep-transparency", Option::keepTransparency, false},
+    {"--help", Option::help, false},
+    {"--version", Option::version, false},
 };
 
 struct ParsedArguments {
@@ -105,6 +110,7 @@ CommandLine buildMode(const ParsedArguments& parsed) {
   build.output = parsed.output;
   build.skin = parsed.from;
   build.pictures = parsed.operands;
+  build.keepTransparency = has(parsed, Option::keepTransparency);
   return build;
 }
 
@@ -114,6 +120,8 @@ CommandLine splitMode(const ParsedArguments& parsed) {
   if (parsed.operands[1].empty()) return usageError(sentence("command line", "--split needs a folder name, not an empty one"));
   if (has(parsed, Option::size))
     return usageError(sentence("command line", "--split keeps the skin's own size: --size goes with --build or the window"));
+  if (has(parsed, Option::keepTransparency))
+    return usageError(sentence("command line", "--keep-transparency goes with --build or the window: --split always keeps it"));
   CommandLine split = inMode(RunMode::split);
   split.skin = parsed.operands[0];
   split.folder = parsed.operands[1];
@@ -125,6 +133,7 @@ CommandLine windowMode(const ParsedArguments& parsed) {
   CommandLine window;
   if (!takeSize(parsed, window)) return usageError(wrongSizeError(parsed));
   window.pictures = parsed.operands;
+  window.keepTransparency = has(parsed, Option::keepTransparency);
   return window;
 }
 
@@ -161,7 +170,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 std::string usageText() {
   return sentence("command line",
                   "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]\n"
-                  "       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...\n"
+                  "       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]\n"
+                  "       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...\n"
                   "       vantrel-toolbar --split SKIN FOLDER\n"
                   "       vantrel-toolbar --help | --version\n");
 }
@@ -194,6 +204,12 @@ std::string helpText() {
                   "  --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...\n"
                   "                   slot-14-help.png, at the skin's size: all of them or, when one cannot\n"
                   "                   be written, none\n"
+                  "  --keep-transparency\n"
+                  "                   in the window and with --build: imported pictures keep their\n"
+                  "                   transparency (alpha, a transparent colour or index, an icon's mask;\n"
+                  "                   (255, 0, 255) in a picture without alpha) instead of the colours\n"
+                  "                   under it. A skin that holds transparency keeps it always, and so do\n"
+                  "                   the imports after it; such a skin is saved with an alpha channel.\n"
                   "  --help           print this help and exit\n"
                   "  --version        print the version and exit\n"
                   "  --               end of the options: every later argument is a file\n") +

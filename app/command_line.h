@@ -6,8 +6,9 @@
 #include <vector>
 
 enum class RunMode {
-  window,      // the editor; pictures holds the files to open (a skin, pictures for the slots)
-  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot), slotSize
+  window,      // the editor; pictures holds the files to open (a skin, pictures for the slots);
+               // keepTransparency
+  build,       // output, skin (--from, or ""), pictures ("-" keeps a slot), slotSize, keepTransparency
   split,       // skin, folder
   help,
   version,
@@ -21,6 +22,7 @@ struct CommandLine {
   std::string folder;
   std::vector<std::string> pictures;
   int slotSize = 0;  // --size: 32 or 16; 0 when not given
+  bool keepTransparency = false;  // imported pictures keep their transparency
   std::string error;
 };
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (commandLine.slotSize) createStrip(commandLine.slotSize);
+  importsKeepTransparency = commandLine.keepTransparency;
   // Any picture of a skin's size opens as a skin, whatever its name; the rest go into the slots.
   if (!commandLine.pictures.empty()) importFilesIntoSlots(commandLine.pictures, 0, isSkinPicture);
   do {

@@ -47,6 +47,7 @@ bool startProgram(std::string& whyNot) {
   lastEvent = 0;
   currentSlot = 0;
   keyLatch = 0;
+  importsKeepTransparency = false;
   if (!platform::startUp(whyNot)) return false;
   registerPictureCodecs();
   platform::openKeyboard();
@@ -74,6 +75,7 @@ void runFrame() {
 }
 
 void startWithoutWindow() {
+  importsKeepTransparency = false;
   registerPictureCodecs();
   // No window holds this number, so the surface is only the strip's owner and never painted.
   openStrip();

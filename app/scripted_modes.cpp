@@ -15,6 +15,7 @@
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"
+#include "strip/toolbar.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ bool fillStrip(const CommandLine& build) {
 }
 
 int buildSkin(const CommandLine& build) {
+  importsKeepTransparency = build.keepTransparency;
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
   if (platform::SaveError error = saveStripTo(path); error != platform::SaveError::none) {

@@ -1,6 +1,7 @@
 // Runs the import's load, resize and sample path on each file given, without a display, and
 // prints one line per file: wall time and the process's peak memory so far, beside its idle
-// memory at start. For one file's own peak, give one file per run.
+// memory at start. For one file's own peak, give one file per run. With --keep-transparency the
+// import keeps the pictures' transparency, as the program's option makes it.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,18 +30,21 @@ double currentMiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: import-bench FILE...\n");
+  const bool keep = argc > 1 && std::string(argv[1]) == "--keep-transparency";
+  const int first = keep ? 2 : 1;
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: import-bench [--keep-transparency] FILE...\n");
     return 2;
   }
+  const auto transparency = keep ? platform::Transparency::keptAndKeyed : platform::Transparency::ignored;
   platform::registerPictureReaders();
   std::printf("idle: %.1f MiB\n", currentMiB());
   int failures = 0;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     SampleTable samples;
     std::string whyNot;
     const auto start = std::chrono::steady_clock::now();
-    const bool loaded = samplePictureFile(argv[i], samples, whyNot);
+    const bool loaded = samplePictureFile(argv[i], samples, whyNot, transparency);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s: %.3f s, peak %.1f MiB%s%s\n", argv[i], seconds, peakMiB(), loaded ? "" : ", not loaded: ",
                 loaded ? "" : whyNot.c_str());

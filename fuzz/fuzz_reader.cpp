@@ -1,6 +1,7 @@
 // One picture reader as the store drives it: recognise, read the header, decode, both at the full
-// size (for pictures small enough to hold) and for a 32 x 32 target through the real scaler. The
-// sinks check the reader's promises: one begin before any row, rows inside the picture. Pictures
+// size (for pictures small enough to hold) and for a 32 x 32 target through the real scaler, each
+// with transparency ignored and kept. The sinks check the reader's promises: one begin before any
+// row, rows inside the picture, RGBA rows only for a sink that keeps transparency. Pictures
 // declared too large to decode here go to a sink that refuses them at begin.
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ constexpr std::uint64_t maxFullSizePixels = 1 << 18;  // a full-size decode only
 // Holds the rows it is given, touching every byte of each, as a caller would.
 class CheckingSink final : public platform::PictureSink {
  public:
-  explicit CheckingSink(const platform::PictureStatus& header) : header_(header) {}
+  CheckingSink(const platform::PictureStatus& header, bool keeping) : header_(header), keeping_(keeping) {}
 
   bool begin(int width, int height) override {
     require(!begun_, "begin called twice");
@@ -36,9 +37,16 @@ class CheckingSink final : public platform::PictureSink {
     const std::size_t rowBytes = static_cast<std::size_t>(header_.width) * 3;
     std::copy(rgb, rgb + rowBytes, rgb_.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
   }
+  bool keepsTransparency() const override { return keeping_; }
+  void putRgbaRow(int y, const std::uint8_t* rgba, int width) override {
+    require(keeping_, "an RGBA row for a sink that does not keep transparency");
+    require(width == header_.width, "an RGBA row of another width");
+    PictureSink::putRgbaRow(y, rgba, width);
+  }
 
  private:
   platform::PictureStatus header_;
+  bool keeping_;
   bool begun_ = false;
   std::vector<std::uint8_t> rgb_;
 };
@@ -60,16 +68,16 @@ bool openAndReadHeader(const std::string& path, platform::PictureFile& file,
   return header.ok();
 }
 
-void decodeFullSize(const std::string& path) {
+void decodeFullSize(const std::string& path, bool keeping) {
   platform::PictureFile file;
   platform::PictureStatus header;
   if (!openAndReadHeader(path, file, header)) return;
   if (static_cast<std::uint64_t>(header.width) * header.height > maxFullSizePixels) return;
-  CheckingSink sink(header);
+  CheckingSink sink(header, keeping);
   platform::FUZZED_READER.decode(file, platform::DecodeHint{}, sink);
 }
 
-void decodeTo32x32(const std::string& path) {
+void decodeTo32x32(const std::string& path, platform::Transparency transparency) {
   platform::PictureFile file;
   platform::PictureStatus header;
   if (!openAndReadHeader(path, file, header)) return;
@@ -80,16 +88,23 @@ void decodeTo32x32(const std::string& path) {
             "a refused picture decoded");
     return;
   }
-  platform::AreaScaler scaler(32, 32);
-  if (platform::FUZZED_READER.decode(file, hint, scaler).ok())
-    require(scaler.result().rgb.size() == 32 * 32 * 3, "the scaled picture is not 32 x 32");
+  platform::AreaScaler scaler(32, 32, transparency);
+  if (!platform::FUZZED_READER.decode(file, hint, scaler).ok()) return;
+  const platform::StoredPicture scaled = scaler.result();
+  require(scaled.rgb.size() == 32 * 32 * 3, "the scaled picture is not 32 x 32");
+  require(scaled.alpha.size() == (transparency == platform::Transparency::ignored ? 0 : 32 * 32),
+          "the scaled picture's alpha is not 32 x 32, or there without transparency kept");
+  for (std::size_t i = 0; i < scaled.alpha.size(); ++i)
+    require(scaled.alpha[i] != 0 || (scaled.rgb[3 * i] | scaled.rgb[3 * i + 1] | scaled.rgb[3 * i + 2]) == 0,
+            "a fully transparent pixel is not black");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::ScratchFile input(data, size);
-  decodeFullSize(input.path());
-  decodeTo32x32(input.path());
+  for (bool keeping : {false, true}) decodeFullSize(input.path(), keeping);
+  for (auto transparency : {platform::Transparency::ignored, platform::Transparency::keptAndKeyed})
+    decodeTo32x32(input.path(), transparency);
   return 0;
 }

@@ -21,20 +21,40 @@ RgbColor sampleImagePixel(int x, int y) {
   return image.rect().contains(x, y) ? pixelAsRgb(image, x, y) : noColour;
 }
 
+std::uint8_t sampleImageAlpha(int x, int y) {
+  const DrawingPass& pass = drawingPass();
+  if (!pass.alpha || pass.alpha->empty() || !pass.image->rect().contains(x, y)) return 255;
+  return (*pass.alpha)[static_cast<std::size_t>(y) * pass.image->width() + x];
+}
+
+// Sets the alpha of a pixel inside the target; an image takes an alpha plane at its first pixel
+// that is not opaque.
+void setAlpha(int x, int y, std::uint8_t alpha) {
+  const DrawingPass& pass = drawingPass();
+  if (!pass.alpha || (pass.alpha->empty() && alpha == 255)) return;
+  if (pass.alpha->empty()) pass.alpha->assign(static_cast<std::size_t>(pass.image->width()) * pass.image->height(), 255);
+  (*pass.alpha)[static_cast<std::size_t>(y) * pass.image->width() + x] = alpha;
+}
+
 void fillRows(QImage& image, int left, int right, int top, int bottom, RgbColor rgb) {
   for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
-    for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) setPixel(image, x, y, rgb);
+    for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
+      setPixel(image, x, y, rgb);
+      setAlpha(x, y, 255);
+    }
 }
 
 // A target that does not exist leaves no pass open.
-void beginImagePass(QImage* image) {
-  drawingPass() = image ? DrawingPass{.image = image, .sample = sampleImagePixel} : DrawingPass{};
+void beginImagePass(QImage* image, std::vector<std::uint8_t>* alpha) {
+  drawingPass() = image ? DrawingPass{.image = image, .alpha = alpha, .sample = sampleImagePixel,
+                                      .sampleAlpha = sampleImageAlpha}
+                        : DrawingPass{};
 }
 
 }  // namespace
 
-void beginSurfaceDrawing() { beginImagePass(surfaceBuffer()); }
-void beginImageDrawing(int imageNumber) { beginImagePass(surfaceImage(imageNumber)); }
+void beginSurfaceDrawing() { beginImagePass(surfaceBuffer(), nullptr); }
+void beginImageDrawing(int imageNumber) { beginImagePass(surfaceImage(imageNumber), surfaceImageAlpha(imageNumber)); }
 
 void drawText(int x, int y, const std::string& text) {
   QImage* image = drawingPass().image;
@@ -62,9 +82,13 @@ void drawBox(int x, int y, int width, int height, RgbColor rgb) {
   fillRows(*image, right, right, y, bottom, rgb);
 }
 
-void plotPixel(int x, int y, RgbColor rgb) {
+void plotPixel(int x, int y, RgbColor rgb) { plotPixelWithAlpha(x, y, rgb, 255); }
+
+void plotPixelWithAlpha(int x, int y, RgbColor rgb, std::uint8_t alpha) {
   QImage* image = drawingPass().image;
-  if (image && image->rect().contains(x, y)) setPixel(*image, x, y, rgb);
+  if (!image || !image->rect().contains(x, y)) return;
+  setPixel(*image, x, y, alpha == 0 ? 0 : rgb);
+  setAlpha(x, y, alpha);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // starting in the default state: filled shapes, black text on opaque white, pixels copied.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/terms.h"
@@ -32,5 +33,13 @@ void plotPixel(int x, int y, RgbColor rgb);
 
 // The colour at (x, y) of the target, or noColour outside it or with no pass open.
 RgbColor samplePixel(int x, int y);
+
+// Transparency, kept beside the colours at 8 bits whatever the target's format. Plotting with an
+// alpha below 255 makes an off-screen image hold transparency (a pixel of alpha 0 stores black);
+// plotPixel and boxes make their pixels opaque again.
+void plotPixelWithAlpha(int x, int y, RgbColor rgb, std::uint8_t alpha);
+// The alpha at (x, y) of the target: 255 where it holds no transparency, outside it or with no
+// pass open.
+std::uint8_t sampleAlpha(int x, int y);
 
 }  // namespace platform

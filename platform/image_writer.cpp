@@ -1,7 +1,9 @@
-// Saving an off-screen image: its pixels read back at 8 bits per channel, then handed to the
-// writer registered for the format, which writes the file aside for saveImage to put in place.
+// Saving an off-screen image: its pixels read back at 8 bits per channel, with their alpha when
+// the image holds transparency, then handed to the writer registered for the format, which writes
+// the file aside for saveImage to put in place.
 #include "platform/image_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +13,8 @@
 namespace platform {
 namespace {
 
-using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* rgb, int width, int height,
-                                  PendingFile& pending);
+using ImageWriter = SaveError (*)(const std::string& path, const std::uint8_t* pixels, int width, int height,
+                                  PendingFile& pending, bool withAlpha);
 
 struct RegisteredWriter {
   std::uint32_t format;
@@ -34,6 +36,17 @@ ImageWriter writerFor(std::uint32_t format) {
   return nullptr;
 }
 
+// Red, green, blue, alpha; a fully transparent pixel as (0, 0, 0, 0), whatever colour it kept.
+std::vector<std::uint8_t> withAlpha(const std::vector<std::uint8_t>& rgb, const std::vector<std::uint8_t>& alpha) {
+  std::vector<std::uint8_t> rgba(alpha.size() * 4, 0);
+  for (std::size_t i = 0; i < alpha.size(); ++i) {
+    if (alpha[i] == 0) continue;
+    std::copy_n(&rgb[3 * i], 3, &rgba[4 * i]);
+    rgba[4 * i + 3] = alpha[i];
+  }
+  return rgba;
+}
+
 }  // namespace
 
 void registerPngWriter() {
@@ -41,14 +54,18 @@ void registerPngWriter() {
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending) {
+SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending,
+                         bool forceAlpha) {
   pending = {};
   ImageWriter write = writerFor(format);
   if (!write) return SaveError::noWriter;
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
   if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  return write(path, rgb.data(), width, height, pending);
+  if (!forceAlpha && !imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, pending, false);
+  std::vector<std::uint8_t> alpha;
+  readImageAlpha(imageNumber, alpha);
+  return write(path, withAlpha(rgb, alpha).data(), width, height, pending, true);
 }
 
 SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {

@@ -15,6 +15,12 @@ RgbColor samplePicturePixel(int x, int y) {
   return p[0] | p[1] << 8 | p[2] << 16;
 }
 
+std::uint8_t samplePictureAlpha(int x, int y) {
+  const StoredPicture* picture = pictureForDrawing(drawingPass().picture);
+  if (!picture || picture->alpha.empty() || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return 255;
+  return picture->alpha[static_cast<std::size_t>(y) * picture->width + x];
+}
+
 }  // namespace
 
 DrawingPass& drawingPass() {
@@ -26,7 +32,7 @@ DrawingPass& drawingPass() {
 void beginPictureDrawing(int pictureNumber) {
   endDrawing();
   if (pictureForDrawing(pictureNumber))
-    drawingPass() = DrawingPass{.picture = pictureNumber, .sample = samplePicturePixel};
+    drawingPass() = DrawingPass{.picture = pictureNumber, .sample = samplePicturePixel, .sampleAlpha = samplePictureAlpha};
 }
 
 void endDrawing() { drawingPass() = DrawingPass{}; }
@@ -34,6 +40,11 @@ void endDrawing() { drawingPass() = DrawingPass{}; }
 RgbColor samplePixel(int x, int y) {
   const auto sample = drawingPass().sample;
   return sample ? sample(x, y) : noColour;
+}
+
+std::uint8_t sampleAlpha(int x, int y) {
+  const auto sample = drawingPass().sampleAlpha;
+  return sample ? sample(x, y) : 255;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -31,6 +32,7 @@ struct SurfaceState {
   int window = -1;
   std::optional<QImage> buffer;
   std::map<int, QImage> images;
+  std::map<int, std::vector<std::uint8_t>> alphas;  // each image's, empty while it is opaque
   int depthForTesting = 0;
   std::optional<Clock::time_point> lastWaitEnd;
   bool presenting = false;
@@ -52,6 +54,25 @@ QImage blackImage(int width, int height) {
   QImage image(width, height, state().buffer ? state().buffer->format() : screenFormat());
   image.fill(0);
   return image;
+}
+
+// Over a checkerboard, the colour mixed with the square's grey by the alpha, rounded.
+RgbColor overCheckerboard(RgbColor rgb, int x, int y, std::uint32_t alpha) {
+  const std::uint32_t grey = (x / 4 + y / 4) % 2 == 0 ? 192 : 128;
+  RgbColor mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    mixed |= (((rgb >> shift & 0xFF) * alpha + grey * (255 - alpha) + 127) / 255) << shift;
+  return mixed;
+}
+
+QImage withCheckerboard(const QImage& image, const std::vector<std::uint8_t>& alpha) {
+  QImage shown = image.copy();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const std::uint8_t a = alpha[static_cast<std::size_t>(y) * image.width() + x];
+      if (a < 255) setPixel(shown, x, y, overCheckerboard(pixelAsRgb(image, x, y), x, y, a));
+    }
+  return shown;
 }
 
 // Spins: the frame loop never sleeps. The first present waits one interval from its own start.
@@ -81,6 +102,16 @@ QImage* surfaceImage(int number) {
   return found == state().images.end() ? nullptr : &found->second;
 }
 
+std::vector<std::uint8_t>* surfaceImageAlpha(int number) {
+  auto found = state().alphas.find(number);
+  return found == state().alphas.end() ? nullptr : &found->second;
+}
+
+bool imageHoldsTransparency(int number) {
+  const std::vector<std::uint8_t>* alpha = surfaceImageAlpha(number);
+  return alpha && std::any_of(alpha->begin(), alpha->end(), [](std::uint8_t a) { return a < 255; });
+}
+
 void clearSurface(RgbColor rgb) {
   if (QImage* buffer = surfaceBuffer()) buffer->fill(pixelInFormat(rgb, buffer->format()).bits);
 }
@@ -88,6 +119,7 @@ void clearSurface(RgbColor rgb) {
 void createImage(int number, int width, int height) {
   if (!surfaceBuffer()) return;
   state().images[number] = blackImage(width, height);
+  state().alphas[number].clear();
 }
 
 // Without smoothing, a whole scale repeats each pixel exactly.
@@ -98,7 +130,9 @@ void showImage(int number, int x, int y, int scale) {
   QPainter painter(buffer);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(x, y, image->width() * scale, image->height() * scale), *image);
+  const QRect shown(x, y, image->width() * scale, image->height() * scale);
+  if (imageHoldsTransparency(number)) painter.drawImage(shown, withCheckerboard(*image, *surfaceImageAlpha(number)));
+  else painter.drawImage(shown, *image);
 }
 
 bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height) {
@@ -116,6 +150,15 @@ bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int
       *out++ = (colour >> 16) & 0xFF;
     }
   }
+  return true;
+}
+
+bool readImageAlpha(int number, std::vector<std::uint8_t>& alpha) {
+  const QImage* image = surfaceImage(number);
+  if (!image) return false;
+  const std::vector<std::uint8_t>& held = *surfaceImageAlpha(number);
+  if (held.empty()) alpha.assign(static_cast<std::size_t>(image->width()) * image->height(), 255);
+  else alpha = held;
   return true;
 }
 
@@ -146,6 +189,7 @@ void paintSurface(int windowNumber, QPainter& painter) {
 void releaseSurface() {
   endDrawing();
   state().images.clear();
+  state().alphas.clear();
   state().buffer.reset();
   state().window = -1;
 }

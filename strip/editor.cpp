@@ -11,6 +11,7 @@
 
 std::int32_t currentSlot = 0;
 std::uint8_t keyLatch = 0;
+bool importsKeepTransparency = false;
 
 namespace {
 

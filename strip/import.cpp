@@ -27,13 +27,16 @@ void plotSquare(int imageNumber, int left, const SampleTable& samples) {
   platform::beginImageDrawing(imageNumber);
   platform::drawBox(left, 0, slotSize, slotSize, black);
   for (int y = 0; y < slotSize; ++y)
-    for (int x = 0; x < slotSize; ++x) platform::plotPixel(left + x, y, samples[y * slotSize + x]);
+    for (int x = 0; x < slotSize; ++x)
+      platform::plotPixelWithAlpha(left + x, y, samples.colours[y * slotSize + x], samples.alpha[y * slotSize + x]);
   platform::endDrawing();
 }
 
 bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot) {
   SampleTable samples;
-  if (!samplePictureFile(path, samples, whyNot)) return false;
+  const auto transparency =
+      importsKeepTransparency ? platform::Transparency::keptAndKeyed : platform::Transparency::ignored;
+  if (!samplePictureFile(path, samples, whyNot, transparency)) return false;
   plotSquare(toolbarStripImage, slotSize * slot, samples);
   slotHoldsPicture[slot] = true;
   return true;

@@ -10,16 +10,22 @@
 namespace {
 
 [[maybe_unused]] bool allRealColours(const SampleTable& samples) {  // for the assertion only
-  return std::none_of(samples.begin(), samples.end(), [](RgbColor c) { return c == platform::noColour; });
+  return std::none_of(samples.colours.begin(), samples.colours.end(),
+                      [](RgbColor c) { return c == platform::noColour; });
 }
 
 }  // namespace
 
 void sampleSquares(SampleTable* tables, int count, int side) {
+  const std::size_t pixels = static_cast<std::size_t>(side) * side;
   for (int n = 0; n < count; ++n) {
-    tables[n].resize(static_cast<std::size_t>(side) * side);
+    tables[n].colours.resize(pixels);
+    tables[n].alpha.resize(pixels);
     for (int y = 0; y < side; ++y)
-      for (int x = 0; x < side; ++x) tables[n][y * side + x] = platform::samplePixel(side * n + x, y);
+      for (int x = 0; x < side; ++x) {
+        tables[n].colours[y * side + x] = platform::samplePixel(side * n + x, y);
+        tables[n].alpha[y * side + x] = platform::sampleAlpha(side * n + x, y);
+      }
   }
 }
 
@@ -38,8 +44,9 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
   return false;
 }
 
-bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot) {
+bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot,
+                       platform::Transparency transparency) {
   platform::PictureStatus status = platform::loadPicture(workingPicture, path);
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize);
+  if (status.ok()) status = platform::resizePicture(workingPicture, slotSize, slotSize, transparency);
   return sampleWorkingPicture(status, &samples, 1, slotSize, whyNot);
 }

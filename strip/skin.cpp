@@ -66,10 +66,14 @@ std::string slotPath(const std::string& folder, int slot) {
 // Every slot's file complete and synced beside its place, or the first that could not be.
 SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, PendingSlots& pending) {
   platform::createImage(slotPictureImage, slotSize, slotSize);
+  // Every slot of a skin with transparency is written with alpha, so that building from the slots
+  // with the option keys no (255, 0, 255) of an opaque slot.
+  const bool withAlpha = platform::imageHoldsTransparency(toolbarStripImage);
   for (int slot = 0; slot < slotCount; ++slot) {
     plotSquare(slotPictureImage, 0, slots[slot]);
     const std::string path = slotPath(folder, slot);
-    const platform::SaveError error = platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot]);
+    const platform::SaveError error =
+        platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot], withAlpha);
     if (error != platform::SaveError::none) return {error, path};
   }
   return {};
@@ -100,13 +104,16 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size) {
   }
   if (size == skinOwnSize) size = ownSize;
   // At its own size the scale copies every pixel exactly, and reports a damaged file as the
-  // import does; to the other size each pixel is exactly a 2 x 2 block's mean, or doubled.
-  if (status.ok()) status = platform::resizePicture(workingPicture, slotCount * size, size);
+  // import does; to the other size each pixel is exactly a 2 x 2 block's mean, or doubled. A skin
+  // keeps the alpha it holds; (255, 0, 255) in a skin without alpha is the client's to key.
+  if (status.ok())
+    status = platform::resizePicture(workingPicture, slotCount * size, size, platform::Transparency::kept);
   SkinSamples slots;
   if (!sampleWorkingPicture(status, slots.data(), slotCount, size, whyNot)) return false;
   if (size != slotSize) createStrip(size);
   for (int slot = 0; slot < slotCount; ++slot) plotSquare(toolbarStripImage, slotSize * slot, slots[slot]);
   slotHoldsPicture.fill(true);
+  if (platform::imageHoldsTransparency(toolbarStripImage)) importsKeepTransparency = true;
   return true;
 }
 

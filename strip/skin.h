@@ -42,7 +42,7 @@ struct SlotSaving {
 };
 
 // Writes slot n as FOLDER/slot-NN-BUTTON.png (NN = n + 1, two digits; BUTTON its button's name in
-// lower case, a hyphen for each space: slot-04-kad.png), a truecolour PNG of the slot's size, for
-// every slot, all or none: on failure FOLDER is as it was. Makes the folder when only its last
-// part is missing.
+// lower case, a hyphen for each space: slot-04-kad.png), a truecolour PNG of the slot's size (with
+// alpha, every slot, when the strip holds transparency), for every slot, all or none: on failure
+// FOLDER is as it was. Makes the folder when only its last part is missing.
 SlotSaving saveSlotsAsPictures(const std::string& folder);

@@ -71,5 +71,6 @@ extern std::int32_t currentSlot;  // 0 .. 13 between frames
 extern std::uint8_t keyLatch;     // 1 while an editor key press is used up
 // True for a slot a picture or a skin was loaded into; all false in a strip made anew.
 extern std::array<bool, slotCount> slotHoldsPicture;
-// True for a slot a picture or a skin was loaded into; all false while the strip is black.
-extern std::array<bool, slotCount> slotHoldsPicture;
+// Whether imports keep their pictures' transparency: set by the option, and for the rest of the
+// run once the strip holds transparency.
+extern bool importsKeepTransparency;

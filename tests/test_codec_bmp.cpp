@@ -109,6 +109,38 @@ TEST(BmpReader, ReadsEveryHeaderDepthAndCoding) {
   }
 }
 
+// 32 bits with an alpha mask, for a sink that keeps transparency: the mask in a version 4 header,
+// after a 40-byte header with compression 6, and in a header whose pixels' alpha bits are all 0,
+// which means opaque. Without a mask the fourth byte plays no part.
+TEST(BmpReader, GivesTheAlphaMaskToASinkThatKeepsIt) {
+  const std::vector<std::uint32_t> alpha = {0, 255, 128, 1, 254, 77};
+  std::vector<std::uint32_t> values = asBlueGreenRed(picture3x2);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] |= alpha[i] << 24;
+  std::vector<std::uint32_t> noAlphaBits = asBlueGreenRed(picture3x2);
+  const std::vector<std::uint32_t> masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+  struct Case {
+    const char* name;
+    Bytes file;
+    bool withAlpha;
+  };
+  const Case cases[] = {
+      {"version 4", bitmap({.infoSize = 108, .width = 3, .height = 2, .bits = 32, .compression = 3, .masks = masks,
+                            .data = packedRows(3, 2, 32, values)}), true},
+      {"compression 6", bitmap({.width = 3, .height = 2, .bits = 32, .compression = 6, .masks = masks,
+                                .data = packedRows(3, 2, 32, values)}), true},
+      {"alpha bits all 0", bitmap({.infoSize = 108, .width = 3, .height = 2, .bits = 32, .compression = 3, .masks = masks,
+                                   .data = packedRows(3, 2, 32, noAlphaBits)}), false},
+      {"no alpha mask", bitmap({.width = 3, .height = 2, .bits = 32, .data = packedRows(3, 2, 32, values)}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Pixels pixels = testing_support::decodeKeepingTransparency(bmpReader, c.file);
+    ASSERT_EQ(pixels.size(), picture3x2.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      EXPECT_EQ(pixels[i], picture3x2[i] | (c.withAlpha ? alpha[i] : 255) << 24) << i;
+  }
+}
+
 // Every cut of each file loads with the pixels it still holds, black elsewhere, or is refused; a
 // cut inside the pixels keeps the rows before it exactly, one where they start holds none.
 TEST(BmpReader, EveryCutKeepsWhatWasDeliveredAndTheRestIsBlack) {

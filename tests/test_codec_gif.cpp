@@ -121,6 +121,28 @@ TEST(GifReader, ReadsTheFirstFrameOnItsScreen) {
   }
 }
 
+// For a sink that keeps transparency the transparent index is (0, 0, 0, 0), the rest of the frame
+// opaque, and the screen around it opaque black; without a transparent index the rows come as RGB.
+TEST(GifReader, GivesTheTransparentIndexToASinkThatKeepsIt) {
+  for (int transparentIndex : {-1, 1}) {
+    SCOPED_TRACE(transparentIndex);
+    const Frame frame{.screenWidth = 5, .screenHeight = 3, .left = 1, .top = 1, .width = 3, .height = 2,
+                      .transparentIndex = transparentIndex};
+    Decoded out;
+    out.sink.keeping = true;
+    decodeBytes(gifReader, gifFile(frame), out);
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(out.sink.rgbaRows, transparentIndex < 0 ? 0 : frame.height);
+    for (int y = 0; y < out.sink.height; ++y)
+      for (int x = 0; x < out.sink.width; ++x) {
+        const int fx = x - frame.left, fy = y - frame.top;
+        const bool inFrame = fx >= 0 && fy >= 0 && fx < frame.width && fy < frame.height;
+        const bool transparent = inFrame && indexAt(fx, fy) == transparentIndex;
+        EXPECT_EQ(out.sink.pixelWithAlpha(x, y), transparent ? 0u : 0xFF000000 | expectedAt(frame, x, y)) << x << ", " << y;
+      }
+  }
+}
+
 // Every cut either is refused (no frame yet, or no pixel data) or loads the whole rows decoded,
 // the rest black.
 TEST(GifReader, EveryCutKeepsTheRowsDelivered) {

@@ -72,6 +72,48 @@ Bytes iconFile(const std::vector<Entry>& entries, int type = 1) {
   return out;
 }
 
+// An entry whose AND mask marks the pixels where (x + y) % 3 == 0 transparent, and whose 32-bit
+// pixels, if any, have the alpha given (all of them the same).
+Bytes maskedEntry(int width, int height, int bits, std::uint8_t alpha) {
+  using namespace testing_support;
+  Bytes entry = bitmapEntry(width, height, bits);
+  const std::size_t maskStride = static_cast<std::size_t>((width + 31) / 32 * 4);
+  const std::size_t maskAt = entry.size() - maskStride * height;
+  std::fill(entry.begin() + static_cast<std::ptrdiff_t>(maskAt), entry.end(), 0);
+  for (int row = 0; row < height; ++row)
+    for (int x = 0; x < width; ++x)
+      if ((x + (height - 1 - row)) % 3 == 0) entry[maskAt + row * maskStride + x / 8] |= std::uint8_t(0x80 >> x % 8);
+  if (bits == 32)
+    for (std::size_t at = 40 + 3; at < maskAt; at += 4) entry[at] = alpha;
+  return entry;
+}
+
+// For a sink that keeps transparency: a 32-bit entry's alpha where any pixel has some, else the
+// AND mask, which an entry of any other depth always has.
+TEST(IconReader, GivesAlphaOrTheMaskToASinkThatKeepsIt) {
+  struct Case {
+    const char* name;
+    int bits;
+    std::uint8_t alpha;  // of every 32-bit pixel
+    bool fromMask;
+  };
+  const Case cases[] = {{"4-bit, the mask", 4, 0, true},
+                        {"24-bit, the mask", 24, 0, true},
+                        {"32-bit, alpha all 0: the mask", 32, 0, true},
+                        {"32-bit, alpha 77: the alpha", 32, 77, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint32_t> pixels =
+        testing_support::decodeKeepingTransparency(iconReader, iconFile({{5, maskedEntry(5, 3, c.bits, c.alpha)}}));
+    ASSERT_EQ(pixels.size(), 15u);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const std::uint32_t alpha = c.fromMask ? ((x + y) % 3 == 0 ? 0 : 255) : c.alpha;
+        EXPECT_EQ(pixels[y * 5 + x], expectedAt(5, c.bits, x, y) | alpha << 24) << x << ", " << y;
+      }
+  }
+}
+
 TEST(IconReader, TakesTheRightEntryAndReadsItExactly) {
   struct Case {
     const char* name;

@@ -259,6 +259,60 @@ TEST(PngReader, KeepsTheStoredColoursOfTransparentPixels) {
   }
 }
 
+// The alpha a sink that keeps transparency must get: the alpha channel rounded to 8 bits, the
+// palette's tRNS entry (255 past it), 0 for the tRNS colour; 255 for a picture without any.
+std::vector<std::uint32_t> expectedAlpha(const PngLayout& layout, const std::vector<std::vector<int>>& samples) {
+  const int channels = channelsOf(layout.colourType);
+  std::vector<std::uint32_t> alpha;
+  for (const auto& row : samples)
+    for (std::size_t at = 0; at < row.size(); at += channels) {
+      if (channels == 2 || channels == 4) alpha.push_back(to8(row[at + channels - 1], layout.bitDepth));
+      else if (layout.colourType == PNG_COLOR_TYPE_PALETTE)
+        alpha.push_back(static_cast<std::size_t>(row[at]) < layout.paletteAlpha.size() ? layout.paletteAlpha[row[at]] : 255);
+      else if (!layout.transparentColour.empty())
+        alpha.push_back(std::equal(layout.transparentColour.begin(), layout.transparentColour.end(), row.begin() + at) ? 0 : 255);
+      else alpha.push_back(255);
+    }
+  return alpha;
+}
+
+// Where transparency is kept, every way a PNG marks it reaches the sink as alpha beside the stored
+// colours; a picture with none comes as RGB rows, as always.
+TEST(PngReader, GivesItsTransparencyToASinkThatKeepsIt) {
+  struct Case {
+    const char* name;
+    PngLayout layout;
+    bool rgbaRows;
+  };
+  const Case cases[] = {
+      {"RGBA", {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_RGB_ALPHA}, true},
+      {"RGBA 16, interlaced", {.width = 5, .height = 3, .colourType = PNG_COLOR_TYPE_RGB_ALPHA, .bitDepth = 16, .interlaced = true}, true},
+      {"grey + alpha", {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY_ALPHA}, true},
+      {"palette, some entries transparent",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_PALETTE, .palette = distinctPalette(7), .paletteAlpha = {0, 255, 128}}, true},
+      {"grey, tRNS on the first pixel's grey",
+       {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_GRAY, .transparentColour = {1}}, true},
+      {"RGB, tRNS on the first pixel's colour", {.width = 3, .height = 2, .transparentColour = {1, 4, 7}}, true},
+      {"RGB, no transparency", {.width = 3, .height = 2}, false},
+      {"palette, no tRNS", {.width = 3, .height = 2, .colourType = PNG_COLOR_TYPE_PALETTE, .palette = distinctPalette(7)}, false},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    const auto samples = samplePicture(testCase.layout);
+    Decoded out;
+    out.sink.keeping = true;
+    decodeBytes(pngReader, encodePng(testCase.layout, samples), out);
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(out.sink.rgbaRows, testCase.rgbaRows ? testCase.layout.height : 0);
+    EXPECT_EQ(pixelsOf(out.sink), expectedColours(testCase.layout, samples));
+    const std::vector<std::uint32_t> alpha = expectedAlpha(testCase.layout, samples);
+    EXPECT_EQ(std::vector<std::uint32_t>(out.sink.alpha.begin(), out.sink.alpha.end()), alpha);
+    if (testCase.rgbaRows) {
+      EXPECT_NE(std::count(alpha.begin(), alpha.end(), 255u), static_cast<long>(alpha.size()));
+    }
+  }
+}
+
 TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
   struct Case {
     const char* name;

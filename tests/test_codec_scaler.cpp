@@ -371,4 +371,162 @@ TEST(AreaScaler, AveragesAWholeRowOf65535) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(result.rgb[c], std::floor(sum[c] / 65535 + 0.5)) << c;
 }
 
+
+// Transparency kept: a picture of red, green, blue, alpha bytes.
+struct RgbaPicture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  const std::uint8_t* row(int y) const { return &rgba[static_cast<std::size_t>(y) * width * 4]; }
+};
+
+// Alpha 0 and 255 common, as in icons, and every value between.
+RgbaPicture randomRgbaPicture(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  RgbaPicture picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
+    const std::uint8_t value = static_cast<std::uint8_t>(random());
+    picture.rgba[i] = i % 4 != 3 ? value : value < 64 ? 0 : value > 192 ? 255 : value;
+  }
+  return picture;
+}
+
+StoredPicture scaleKeeping(const RgbaPicture& source, int width, int height, std::vector<int> order = {}) {
+  if (order.empty()) {
+    order.resize(source.height);
+    std::iota(order.begin(), order.end(), 0);
+  }
+  AreaScaler scaler(width, height, platform::Transparency::kept);
+  EXPECT_TRUE(scaler.keepsTransparency());
+  EXPECT_TRUE(scaler.begin(source.width, source.height));
+  for (int y : order) scaler.putRgbaRow(y, source.row(y), source.width);
+  return scaler.result();
+}
+
+// Alpha the plain mean, the colour weighted by alpha, (0, 0, 0, 0) where the alpha rounds to 0.
+StoredPicture referenceScaleKeeping(const RgbaPicture& source, int width, int height) {
+  const std::size_t pixels = static_cast<std::size_t>(width) * height;
+  StoredPicture target{width, height, std::vector<std::uint8_t>(pixels * 3), std::vector<std::uint8_t>(pixels)};
+  const double area = double(source.width) * source.height;
+  for (int ty = 0; ty < height; ++ty)
+    for (int tx = 0; tx < width; ++tx) {
+      double sums[4] = {};
+      for (int sy = 0; sy < source.height; ++sy)
+        for (int sx = 0; sx < source.width; ++sx) {
+          const double weight = overlap(sx, source.width, tx, width) * overlap(sy, source.height, ty, height);
+          const std::uint8_t* p = source.row(sy) + 4 * sx;
+          for (int c = 0; c < 3; ++c) sums[c] += weight * p[c] * p[3];
+          sums[3] += weight * p[3];
+        }
+      const std::size_t at = static_cast<std::size_t>(ty) * width + tx;
+      target.alpha[at] = static_cast<std::uint8_t>(std::floor(sums[3] / area + 0.5));
+      if (target.alpha[at] == 0) continue;
+      for (int c = 0; c < 3; ++c) target.rgb[3 * at + c] = static_cast<std::uint8_t>(std::floor(sums[c] / sums[3] + 0.5));
+    }
+  return target;
+}
+
+TEST(AreaScalerKeepingTransparency, MatchesTheReferenceForManySizesAndOrders) {
+  struct Case {
+    int sourceWidth, sourceHeight, targetWidth, targetHeight;
+  };
+  const Case cases[] = {{48, 48, 32, 32}, {100, 37, 32, 32}, {37, 100, 32, 32}, {7, 5, 32, 32},
+                        {33, 31, 32, 32}, {1, 300, 32, 32},  {300, 1, 32, 32},  {65, 97, 3, 7},
+                        {5, 3, 4, 2},     {1100, 3, 1, 1},   {4000, 3, 32, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " to " << c.targetWidth << "x"
+                                    << c.targetHeight);
+    const RgbaPicture source = randomRgbaPicture(c.sourceWidth, c.sourceHeight, c.sourceWidth * 7 + c.sourceHeight);
+    const StoredPicture expected = referenceScaleKeeping(source, c.targetWidth, c.targetHeight);
+    std::vector<int> reversed(source.height);
+    std::iota(reversed.rbegin(), reversed.rend(), 0);
+    for (const std::vector<int>& order : {std::vector<int>{}, reversed}) {
+      const StoredPicture scaled = scaleKeeping(source, c.targetWidth, c.targetHeight, order);
+      EXPECT_EQ(scaled.alpha, expected.alpha);
+      EXPECT_EQ(scaled.rgb, expected.rgb);
+    }
+  }
+}
+
+// At its own size every pixel comes back, its alpha too; one of alpha 0 as (0, 0, 0, 0).
+TEST(AreaScalerKeepingTransparency, CopiesAPictureOfTheTargetSizeExactly) {
+  RgbaPicture source = randomRgbaPicture(32, 32, 5);
+  const StoredPicture scaled = scaleKeeping(source, 32, 32);
+  for (std::size_t i = 0; i < 32 * 32; ++i) {
+    const std::uint8_t* p = &source.rgba[4 * i];
+    ASSERT_EQ(scaled.alpha[i], p[3]) << i;
+    for (int c = 0; c < 3; ++c) ASSERT_EQ(scaled.rgb[3 * i + c], p[3] == 0 ? 0 : p[c]) << i;
+  }
+}
+
+// Half an edge pixel covered: the icon's colour at half alpha, nothing of the colour stored under
+// the transparent half.
+TEST(AreaScalerKeepingTransparency, AHalfCoveredPixelTakesTheIconsColour) {
+  const RgbaPicture source{2, 1, {10, 200, 30, 255, 255, 255, 255, 0}};
+  const StoredPicture scaled = scaleKeeping(source, 1, 1);
+  EXPECT_EQ(scaled.alpha, std::vector<std::uint8_t>{128});
+  EXPECT_EQ(scaled.rgb, (std::vector<std::uint8_t>{10, 200, 30}));
+}
+
+// Rows of every form reach the kept sums as opaque pixels, but for (255, 0, 255) when keyed; rows
+// never delivered are opaque black.
+TEST(AreaScalerKeepingTransparency, OpaqueRowsAreOpaqueAndTheKeyColourTransparentWhenKeyed) {
+  const std::uint8_t keyAndGreen[] = {255, 0, 255, 0, 255, 0};
+  struct Case {
+    const char* name;
+    platform::Transparency transparency;
+    std::vector<std::uint8_t> alpha, rgb;
+  };
+  const Case cases[] = {
+      {"kept", platform::Transparency::kept, {255, 255}, {255, 0, 255, 0, 255, 0}},
+      {"keyed", platform::Transparency::keptAndKeyed, {0, 255}, {0, 0, 0, 0, 255, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int form = 0; form < 3; ++form) {
+      AreaScaler scaler(2, 1, c.transparency);
+      ASSERT_TRUE(scaler.begin(2, 1));
+      platform::PaletteColours palette{};
+      std::copy(keyAndGreen, keyAndGreen + 6, palette.begin());
+      const std::uint8_t indexes[] = {0, 1};
+      const std::uint8_t blueFirst[] = {255, 0, 255, 0, 255, 0};
+      if (form == 0) scaler.putRow(0, keyAndGreen);
+      if (form == 1) scaler.putIndexedRow(0, indexes, 2, palette);
+      if (form == 2) scaler.putBlueGreenRedRow(0, blueFirst, 2);
+      const StoredPicture scaled = scaler.result();
+      EXPECT_EQ(scaled.alpha, c.alpha) << form;
+      EXPECT_EQ(scaled.rgb, c.rgb) << form;
+    }
+  }
+  AreaScaler nothingDelivered(2, 1, platform::Transparency::keptAndKeyed);
+  ASSERT_TRUE(nothingDelivered.begin(5, 5));
+  const StoredPicture black = nothingDelivered.result();
+  EXPECT_EQ(black.alpha, std::vector<std::uint8_t>(2, 255));
+  EXPECT_EQ(black.rgb, std::vector<std::uint8_t>(6, 0));
+}
+
+// 255 x 255 in every held sum of one target row of 65535 source rows: the most a 32-bit held sum
+// takes.
+TEST(AreaScalerKeepingTransparency, TheTallestPictureDoesNotOverflow) {
+  const int width = 3, height = 65535;
+  const std::vector<std::uint8_t> white(static_cast<std::size_t>(width) * 4, 255);
+  AreaScaler scaler(1, 1, platform::Transparency::kept);
+  ASSERT_TRUE(scaler.begin(width, height));
+  for (int y = 0; y < height; ++y) scaler.putRgbaRow(y, white.data(), width);
+  const StoredPicture result = scaler.result();
+  EXPECT_EQ(result.alpha, std::vector<std::uint8_t>{255});
+  EXPECT_EQ(result.rgb, (std::vector<std::uint8_t>{255, 255, 255}));
+}
+
+// Without transparency kept, RGBA rows lose their alpha and count with their stored colours.
+TEST(AreaScaler, DropsTheAlphaOfRgbaRows) {
+  const std::uint8_t rgba[] = {10, 20, 30, 0, 50, 60, 70, 255};
+  AreaScaler scaler(2, 1);
+  EXPECT_FALSE(scaler.keepsTransparency());
+  ASSERT_TRUE(scaler.begin(2, 1));
+  scaler.putRgbaRow(0, rgba, 2);
+  const StoredPicture result = scaler.result();
+  EXPECT_TRUE(result.alpha.empty());
+  EXPECT_EQ(result.rgb, (std::vector<std::uint8_t>{10, 20, 30, 50, 60, 70}));
+}
+
 }  // namespace

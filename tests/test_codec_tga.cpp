@@ -52,6 +52,35 @@ TEST(TgaReader, ReadsEveryOriginDepthAndEncoding) {
         }
 }
 
+// For a sink that keeps transparency, a 32-bit file with 8 attribute bits gives its alpha in every
+// origin and encoding (a run too: equal neighbours in a row of four); a 32-bit file that declares
+// no attribute bits, and a 24-bit one, are opaque. Pixels the data lacks are opaque black.
+TEST(TgaReader, GivesItsAlphaToASinkThatKeepsIt) {
+  const std::vector<std::uint32_t> pixels = {0x0000FF, 0x0000FF, 0x0000FF, 0x10C080, 0xFFFFFF, 0x204060, 0x204060, 0x204060};
+  const auto alphaOf = [](std::uint32_t colour) { return colour * 2654435761u >> 24; };  // as encodeTgaPixel stores it
+  for (bool runLength : {false, true})
+    for (bool top : {false, true})
+      for (bool right : {false, true}) {
+        SCOPED_TRACE(testing::Message() << (runLength ? "RLE" : "raw") << ", top " << top << ", right " << right);
+        const Bytes file = encodeTga(4, 2, pixels, {.bitsPerPixel = 32, .runLength = runLength, .originIsTop = top,
+                                                    .originIsRight = right});
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t colour : pixels) expected.push_back(colour | alphaOf(colour) << 24);
+        EXPECT_EQ(testing_support::decodeKeepingTransparency(tgaReader, file), expected);
+        std::vector<std::uint32_t> opaque;
+        for (std::uint32_t colour : pixels) opaque.push_back(colour | 0xFF000000);
+        EXPECT_EQ(testing_support::decodeKeepingTransparency(tgaReader, withByte(file, 17, file[17] & 0xF0)), opaque);
+      }
+  const Bytes deep = encodeTga(4, 2, pixels, {.bitsPerPixel = 32});
+  std::vector<std::uint32_t> cut(pixels.size(), 0xFF000000);
+  for (int i = 0; i < 5; ++i) cut[i] = pixels[i] | alphaOf(pixels[i]) << 24;
+  EXPECT_EQ(testing_support::decodeKeepingTransparency(tgaReader, Bytes(deep.begin(), deep.begin() + 18 + 5 * 4 + 2)), cut);
+  Decoded out;
+  out.sink.keeping = true;
+  decodeBytes(tgaReader, encodeTga(3, 2, picture3x2, {.bitsPerPixel = 24}), out);
+  EXPECT_EQ(out.sink.rgbaRows, 0);
+}
+
 TEST(TgaReader, RunLengthAndRawGiveTheSamePixels) {
   std::vector<std::uint32_t> picture;  // runs within and across rows, and lone pixels
   for (int i = 0; i < 7 * 5; ++i)

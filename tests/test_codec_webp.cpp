@@ -172,6 +172,23 @@ TEST(WebpReader, ReadsEveryKindOfPicture) {
   }
 }
 
+// For a sink that keeps transparency the alpha comes with the stored colours, on the canvas with
+// opaque black around a smaller frame; an opaque picture comes as RGB rows.
+TEST(WebpReader, GivesItsAlphaToASinkThatKeepsIt) {
+  const Pixels translucent = {0x000000FFu, 0x8000FF00u, 0xFFFF0000u, 0x0010C080u, 0x40FFFFFFu, 0xC0204060u};
+  EXPECT_EQ(testing_support::decodeKeepingTransparency(webpReader, encodeWebp(3, 2, translucent)), translucent);
+  Pixels onCanvas(7 * 5, 0xFF000000u);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) onCanvas[(2 + y) * 7 + 4 + x] = translucent[y * 3 + x];
+  const Pixels frame2 = {0xFF112233u, 0xFF445566u, 0xFF778899u, 0xFFAABBCCu};
+  EXPECT_EQ(testing_support::decodeKeepingTransparency(webpReader, animatedWebp(7, 5, {{4, 2, 3, 2, translucent}, {0, 0, 2, 2, frame2}})),
+            onCanvas);
+  Decoded out;
+  out.sink.keeping = true;
+  decodeBytes(webpReader, encodeWebp(3, 2, opaque(testing_support::picture3x2)), out);
+  EXPECT_EQ(out.sink.rgbaRows, 0);
+}
+
 // The lossy picture keeps close to what was encoded, so the comparisons above are not of two
 // equally wrong decodes.
 TEST(WebpReader, LossyStaysCloseToTheEncodedPicture) {

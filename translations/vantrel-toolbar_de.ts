@@ -56,18 +56,6 @@
         <translation>--split behält die eigene Größe des Skins: --size gehört zu --build oder zum Fenster</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]
-        vantrel-toolbar --build AUSGABE [--size 32|16] [--from SKIN] BILD|- ...
-        vantrel-toolbar --split SKIN ORDNER
-        vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Felder: %1.
@@ -102,6 +90,24 @@ Standardausgabe nicht geschrieben werden kann, 2 bei falschem Aufruf.
         <translation>die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency gehört zu --build oder zum Fenster: --split behält sie immer</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]
+        vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [BILD...]
+        vantrel-toolbar --build AUSGABE [--size 32|16] [--from SKIN] [--keep-transparency] BILD|- ...
+        vantrel-toolbar --split SKIN ORDNER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,13 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
   --split          schreibt die 14 Felder von SKIN als slot-01-connect.png ...
                    slot-14-help.png in ORDNER, in der Größe des Skins: alle oder, wenn
                    eines nicht geschrieben werden kann, keines
+  --keep-transparency
+                   im Fenster und mit --build: importierte Bilder behalten ihre
+                   Transparenz (Alpha, eine transparente Farbe oder ein transparenter
+                   Index, die Maske eines Symbols; (255, 0, 255) in einem Bild ohne Alpha)
+                   statt der Farben darunter. Ein Skin mit Transparenz behält sie immer,
+                   ebenso die Importe danach; ein solcher Skin wird mit Alphakanal
+                   gespeichert.
   --help           zeigt diese Hilfe an und beendet das Programm
   --version        zeigt die Version an und beendet das Programm
   --               Ende der Optionen: jedes weitere Argument ist eine Datei

@@ -56,18 +56,6 @@
         <translation>--split conserva el tamaño propio del skin: --size se usa con --build o con la ventana</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEN...]
-     vantrel-toolbar --build SALIDA [--size 32|16] [--from SKIN] IMAGEN|- ...
-     vantrel-toolbar --split SKIN CARPETA
-     vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Casillas: %1.
@@ -102,6 +90,24 @@ en la salida estándar, 2 si hay un error de uso.
         <translation>no se pudo escribir en la salida estándar: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency se usa con --build o con la ventana: --split siempre la conserva</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEN...]
+     vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [IMAGEN...]
+     vantrel-toolbar --build SALIDA [--size 32|16] [--from SKIN] [--keep-transparency] IMAGEN|- ...
+     vantrel-toolbar --split SKIN CARPETA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,13 @@ las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla
   --split          escribe las 14 casillas de SKIN en CARPETA como slot-01-connect.png ...
                    slot-14-help.png, al tamaño del skin: todas o, si una no se puede
                    escribir, ninguna
+  --keep-transparency
+                   en la ventana y con --build: las imágenes importadas conservan su
+                   transparencia (alfa, un color o índice transparente, la máscara de un
+                   icono; (255, 0, 255) en una imagen sin alfa) en lugar de los colores
+                   que hay debajo. Un skin con transparencia la conserva siempre, y
+                   también las importaciones posteriores; ese skin se guarda con canal
+                   alfa.
   --help           muestra esta ayuda y termina
   --version        muestra la versión y termina
   --               fin de las opciones: todos los argumentos siguientes son archivos

@@ -56,18 +56,6 @@
         <translation>--split garde la taille propre du skin&#xa0;: --size s’emploie avec --build ou la fenêtre</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Usage&#xa0;: vantrel-toolbar [--size 32|16] [SKIN] [IMAGE...]
-        vantrel-toolbar --build SORTIE [--size 32|16] [--from SKIN] IMAGE|- ...
-        vantrel-toolbar --split SKIN DOSSIER
-        vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Cases&#xa0;: %1.
@@ -102,6 +90,24 @@ la sortie standard ne peut être écrite, 2 en cas d’erreur d’utilisation.
         <translation>impossible d’écrire sur la sortie standard&#xa0;: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency s’emploie avec --build ou la fenêtre&#xa0;: --split la garde toujours</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Usage&#xa0;: vantrel-toolbar [--size 32|16] [SKIN] [IMAGE...]
+        vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [IMAGE...]
+        vantrel-toolbar --build SORTIE [--size 32|16] [--from SKIN] [--keep-transparency] IMAGE|- ...
+        vantrel-toolbar --split SKIN DOSSIER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,13 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
   --split          écrit les 14 cases de SKIN dans DOSSIER sous slot-01-connect.png ...
                    slot-14-help.png, à la taille du skin&#xa0;: toutes ou, si l’une ne peut
                    être écrite, aucune
+  --keep-transparency
+                   dans la fenêtre et avec --build&#xa0;: les images importées gardent
+                   leur transparence (alpha, une couleur ou un index transparent, le
+                   masque d’une icône&#xa0;; (255, 0, 255) dans une image sans alpha) au
+                   lieu des couleurs en dessous. Un skin qui contient de la transparence
+                   la garde toujours, ainsi que les imports qui suivent&#xa0;; un tel skin
+                   est enregistré avec un canal alpha.
   --help           affiche cette aide et quitte
   --version        affiche la version et quitte
   --               fin des options&#xa0;: chaque argument suivant est un fichier

@@ -56,18 +56,6 @@
         <translation>--split mantiene la dimensione propria dello skin: --size va usato con --build o con la finestra</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMMAGINE...]
-     vantrel-toolbar --build USCITA [--size 32|16] [--from SKIN] IMMAGINE|- ...
-     vantrel-toolbar --split SKIN CARTELLA
-     vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Caselle: %1.
@@ -102,6 +90,24 @@ non si può scrivere, 2 per un errore d’uso.
         <translation>impossibile scrivere sullo standard output: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency va usato con --build o con la finestra: --split la mantiene sempre</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMMAGINE...]
+     vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [IMMAGINE...]
+     vantrel-toolbar --build USCITA [--size 32|16] [--from SKIN] [--keep-transparency] IMMAGINE|- ...
+     vantrel-toolbar --split SKIN CARTELLA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,12 @@ le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla case
   --split          scrive le 14 caselle di SKIN in CARTELLA come slot-01-connect.png ...
                    slot-14-help.png, alla dimensione dello skin: tutte o, se una non si
                    può scrivere, nessuna
+  --keep-transparency
+                   nella finestra e con --build: le immagini importate mantengono la loro
+                   trasparenza (alfa, un colore o un indice trasparente, la maschera di
+                   un’icona; (255, 0, 255) in un’immagine senza alfa) invece dei colori
+                   sottostanti. Uno skin con trasparenza la mantiene sempre, e così le
+                   importazioni successive; tale skin viene salvato con un canale alfa.
   --help           mostra questo aiuto ed esce
   --version        mostra la versione ed esce
   --               fine delle opzioni: ogni argomento successivo è un file

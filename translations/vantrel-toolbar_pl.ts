@@ -56,18 +56,6 @@
         <translation>--split zachowuje własny rozmiar skórki: --size działa z --build albo z oknem</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Użycie: vantrel-toolbar [--size 32|16] [SKÓRKA] [OBRAZ...]
-        vantrel-toolbar --build WYJŚCIE [--size 32|16] [--from SKÓRKA] OBRAZ|- ...
-        vantrel-toolbar --split SKÓRKA FOLDER
-        vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Pola: %1.
@@ -102,6 +90,24 @@ standardowe wyjście, 2 przy błędnym użyciu.
         <translation>nie można zapisać na standardowe wyjście: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency działa z --build albo z oknem: --split zawsze ją zachowuje</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Użycie: vantrel-toolbar [--size 32|16] [SKÓRKA] [OBRAZ...]
+        vantrel-toolbar --keep-transparency [--size 32|16] [SKÓRKA] [OBRAZ...]
+        vantrel-toolbar --build WYJŚCIE [--size 32|16] [--from SKÓRKA] [--keep-transparency] OBRAZ|- ...
+        vantrel-toolbar --split SKÓRKA FOLDER
+        vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -142,6 +154,12 @@ wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
   --split          zapisuje 14 pól SKÓRKI do FOLDERU jako slot-01-connect.png ...
                    slot-14-help.png, w rozmiarze skórki: wszystkie albo, gdy któregoś nie
                    da się zapisać, żadnego
+  --keep-transparency
+                   w oknie i z --build: importowane obrazy zachowują przezroczystość
+                   (kanał alfa, przezroczysty kolor lub indeks, maskę ikony; (255, 0, 255)
+                   w obrazie bez kanału alfa) zamiast kolorów pod nią. Skórka
+                   z przezroczystością zachowuje ją zawsze, podobnie jak kolejne importy;
+                   taka skórka jest zapisywana z kanałem alfa.
   --help           wyświetla tę pomoc i kończy działanie
   --version        wyświetla wersję i kończy działanie
   --               koniec opcji: każdy następny argument jest plikiem

@@ -56,18 +56,6 @@
         <translation>--split mantém o tamanho próprio da skin: --size só vale com --build ou com a janela</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEM...]
-     vantrel-toolbar --build SAÍDA [--size 32|16] [--from SKIN] IMAGEM|- ...
-     vantrel-toolbar --split SKIN PASTA
-     vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Posições: %1.
@@ -102,6 +90,24 @@ a saída padrão não pode ser escrita, 2 em caso de erro de uso.
         <translation>não foi possível escrever na saída padrão: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency só vale com --build ou com a janela: --split sempre a mantém</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Uso: vantrel-toolbar [--size 32|16] [SKIN] [IMAGEM...]
+     vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [IMAGEM...]
+     vantrel-toolbar --build SAÍDA [--size 32|16] [--from SKIN] [--keep-transparency] IMAGEM|- ...
+     vantrel-toolbar --split SKIN PASTA
+     vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,12 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
   --split          grava as 14 posições de SKIN em PASTA como slot-01-connect.png ...
                    slot-14-help.png, no tamanho da skin: todas ou, quando uma não pode
                    ser gravada, nenhuma
+  --keep-transparency
+                   na janela e com --build: as imagens importadas mantêm sua
+                   transparência (alfa, uma cor ou um índice transparente, a máscara de um
+                   ícone; (255, 0, 255) numa imagem sem alfa) em vez das cores por baixo.
+                   Uma skin com transparência a mantém sempre, assim como as importações
+                   seguintes; essa skin é salva com canal alfa.
   --help           mostra esta ajuda e sai
   --version        mostra a versão e sai
   --               fim das opções: todo argumento seguinte é um arquivo

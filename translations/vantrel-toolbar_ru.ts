@@ -56,18 +56,6 @@
         <translation>--split сохраняет собственный размер скина: --size используется с --build или с окном</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>Использование: vantrel-toolbar [--size 32|16] [СКИН] [ИЗОБРАЖЕНИЕ...]
-               vantrel-toolbar --build ВЫХОД [--size 32|16] [--from СКИН] ИЗОБРАЖЕНИЕ|- ...
-               vantrel-toolbar --split СКИН ПАПКА
-               vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>Ячейки: %1.
@@ -102,6 +90,24 @@ cannot be written, 2 for a usage error.
         <translation>не удалось записать в стандартный вывод: %1.</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency используется с --build или с окном: --split всегда её сохраняет</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>Использование: vantrel-toolbar [--size 32|16] [СКИН] [ИЗОБРАЖЕНИЕ...]
+               vantrel-toolbar --keep-transparency [--size 32|16] [СКИН] [ИЗОБРАЖЕНИЕ...]
+               vantrel-toolbar --build ВЫХОД [--size 32|16] [--from СКИН] [--keep-transparency] ИЗОБРАЖЕНИЕ|- ...
+               vantrel-toolbar --split СКИН ПАПКА
+               vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -120,6 +126,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -143,6 +155,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          записать 14 ячеек СКИНА в ПАПКУ как slot-01-connect.png ...
                    slot-14-help.png, в размере скина: все или, если одну записать не
                    удаётся, ни одной
+  --keep-transparency
+                   в окне и с --build: импортированные изображения сохраняют
+                   прозрачность (альфа-канал, прозрачный цвет или индекс, маску значка;
+                   (255, 0, 255) в изображении без альфа-канала) вместо цветов под ней.
+                   Скин с прозрачностью сохраняет её всегда, как и последующие импорты;
+                   такой скин сохраняется с альфа-каналом.
   --help           показать эту справку и выйти
   --version        показать версию и выйти
   --               конец параметров: каждый следующий аргумент — файл

@@ -56,18 +56,6 @@
         <translation>--split 保持皮肤本身的尺寸：--size 只能与 --build 或窗口一起使用</translation>
     </message>
     <message>
-        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
-       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] PICTURE|- ...
-       vantrel-toolbar --split SKIN FOLDER
-       vantrel-toolbar --help | --version
-</source>
-        <translation>用法：vantrel-toolbar [--size 32|16] [皮肤] [图片...]
-      vantrel-toolbar --build 输出 [--size 32|16] [--from 皮肤] 图片|- ...
-      vantrel-toolbar --split 皮肤 文件夹
-      vantrel-toolbar --help | --version
-</translation>
-    </message>
-    <message>
         <source>Slots: %1.
 </source>
         <translation>槽位：%1。
@@ -101,6 +89,24 @@ cannot be written, 2 for a usage error.
         <translation>无法写入标准输出：%1。</translation>
     </message>
     <message>
+        <source>--keep-transparency goes with --build or the window: --split always keeps it</source>
+        <translation>--keep-transparency 只能与 --build 或窗口一起使用：--split 总是保留透明度</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --keep-transparency [--size 32|16] [SKIN] [PICTURE...]
+       vantrel-toolbar --build OUTPUT [--size 32|16] [--from SKIN] [--keep-transparency] PICTURE|- ...
+       vantrel-toolbar --split SKIN FOLDER
+       vantrel-toolbar --help | --version
+</source>
+        <translation>用法：vantrel-toolbar [--size 32|16] [皮肤] [图片...]
+      vantrel-toolbar --keep-transparency [--size 32|16] [皮肤] [图片...]
+      vantrel-toolbar --build 输出 [--size 32|16] [--from 皮肤] [--keep-transparency] 图片|- ...
+      vantrel-toolbar --split 皮肤 文件夹
+      vantrel-toolbar --help | --version
+</translation>
+    </message>
+    <message>
         <source>Builds toolbar skins for the eMule client, 448x32 for large icons or 224x16 for small
 ones, from PNG, JPEG, TGA, BMP, GIF and WebP pictures, SVG drawings, icons and cursors.
 
@@ -119,6 +125,12 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          write the 14 slots of SKIN into FOLDER as slot-01-connect.png ...
                    slot-14-help.png, at the skin&apos;s size: all of them or, when one cannot
                    be written, none
+  --keep-transparency
+                   in the window and with --build: imported pictures keep their
+                   transparency (alpha, a transparent colour or index, an icon&apos;s mask;
+                   (255, 0, 255) in a picture without alpha) instead of the colours
+                   under it. A skin that holds transparency keeps it always, and so do
+                   the imports after it; such a skin is saved with an alpha channel.
   --help           print this help and exit
   --version        print the version and exit
   --               end of the options: every later argument is a file
@@ -141,6 +153,11 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
   --split          将“皮肤”的 14 个槽位写入“文件夹”，文件名为 slot-01-connect.png ...
                    slot-14-help.png，保持皮肤的尺寸：要么全部写入，要么在有一个无法
                    写入时全部不写
+  --keep-transparency
+                   在窗口中以及与 --build 一起使用：导入的图片保留其透明度（alpha、
+                   透明颜色或索引、图标的遮罩；无 alpha 的图片中为 (255, 0, 255)），
+                   而不是其下方的颜色。含有透明度的皮肤始终保留透明度，之后的导入
+                   也是如此；这样的皮肤以 alpha 通道保存。
   --help           显示此帮助并退出
   --version        显示版本并退出
   --               选项到此结束：其后的每个参数都是文件

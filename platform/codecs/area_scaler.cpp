@@ -9,7 +9,10 @@
 // the end: the same sums, in another order. A picture decoded at a reduced scale k (a JPEG at 1/2,
 // 1/4 or 1/8) is weighted as the full one: S is then the full side and delivered pixel x covers
 // [x * k * T, min((x + 1) * k, S) * T), the last one less than k full pixels where k does not
-// divide S. The bounds stay as they are: the weights in a target pixel still add up to S.
+// divide S. The bounds stay as they are: the weights in a target pixel still add up to S. Where
+// transparency is kept, each channel of a pixel is first multiplied by its alpha (at most
+// 255 x 255) and the alpha summed beside them: the same arithmetic on four values, so the colour is
+// the alpha-weighted mean and the alpha the plain one.
 #include "platform/codecs/area_scaler.h"
 
 #include <algorithm>
@@ -23,8 +26,8 @@
 
 namespace platform {
 
-AreaScaler::AreaScaler(int targetWidth, int targetHeight)
-    : targetWidth_(targetWidth), targetHeight_(targetHeight) {
+AreaScaler::AreaScaler(int targetWidth, int targetHeight, Transparency transparency)
+    : targetWidth_(targetWidth), targetHeight_(targetHeight), transparency_(transparency) {
   assert(checkPictureSize(targetWidth, targetHeight).ok() && "scaler target out of range");
 }
 
@@ -45,12 +48,18 @@ bool AreaScaler::beginReduced(int fullWidth, int fullHeight, int scale) {
   sourceHeight_ = height;
   palettePacked_ = false;
   heldRows_ = 0;
+  const std::size_t channels = keepsTransparency() ? 4 : 3;
   try {
     planColumns();
-    rowSums_.assign(static_cast<std::size_t>(targetWidth_) * 3, 0);
-    sums_.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 3, 0);
+    sums_.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * channels, 0);
     rowsSeen_.assign(height, false);
-    heldSums_.assign(static_cast<std::size_t>(width) * 3, 0);
+    if (keepsTransparency()) {
+      weightedHeld_.assign(static_cast<std::size_t>(width) * 4, 0);
+      rgbaRow_.assign(static_cast<std::size_t>(width) * 4, 0);
+    } else {
+      rowSums_.assign(static_cast<std::size_t>(targetWidth_) * 3, 0);
+      heldSums_.assign(static_cast<std::size_t>(width) * 3, 0);
+    }
   } catch (const std::bad_alloc&) {
     refusal_ = PictureError::outOfMemory;
     return false;
@@ -163,6 +172,44 @@ void sumPackedColours(const std::uint8_t* p, const std::uint8_t* end, const std:
   }
 }
 
+// sums[4i + c] += rgba[4i + c] * alpha for the colours, and sums[4i + 3] += alpha, for count
+// pixels; 4 pixels at a time where SSE2 is there, a product of two bytes fitting a 16-bit lane.
+void addAlphaWeighted(const std::uint8_t* rgba, std::uint32_t* sums, std::size_t count) {
+  std::size_t i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const __m128i alphaTimesOne = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
+  const auto weigh = [&](__m128i twoPixels) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(twoPixels, 0xFF), 0xFF);
+    return _mm_mullo_epi16(twoPixels, _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaTimesOne));
+  };
+  const auto add = [&](std::uint32_t* to, __m128i values) {
+    auto* at = reinterpret_cast<__m128i*>(to);
+    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), values));
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * i));
+    const __m128i low = weigh(_mm_unpacklo_epi8(in, zero)), high = weigh(_mm_unpackhi_epi8(in, zero));
+    add(sums + 4 * i, _mm_unpacklo_epi16(low, zero));
+    add(sums + 4 * i + 4, _mm_unpackhi_epi16(low, zero));
+    add(sums + 4 * i + 8, _mm_unpacklo_epi16(high, zero));
+    add(sums + 4 * i + 12, _mm_unpackhi_epi16(high, zero));
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint32_t alpha = rgba[4 * i + 3];
+    for (int c = 0; c < 3; ++c) sums[4 * i + c] += rgba[4 * i + c] * alpha;
+    sums[4 * i + 3] += alpha;
+  }
+}
+
+bool isKeyColour(const std::uint8_t* rgb) { return rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255; }
+
+std::uint8_t roundedQuotient(std::uint64_t sum, std::uint64_t total) {
+  return static_cast<std::uint8_t>((sum + total / 2) / total);
+}
+
 }  // namespace
 
 bool AreaScaler::takeRow(int y) {
@@ -172,14 +219,17 @@ bool AreaScaler::takeRow(int y) {
 }
 
 void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
+  if (keepsTransparency()) return putOpaqueRowWithAlpha(y, rgb);
   if (!takeRow(y)) return;
   if (holdsWholly(y)) return holdRow(y, rgb, false);
   reduceRow<false>(rgb);
   addRow(y);
 }
 
+// Where transparency is kept, the stored forms become red, green, blue rows first (putRow).
 void AreaScaler::putBlueGreenRedRow(int y, const std::uint8_t* bgr, [[maybe_unused]] int width) {
   assert(width == sourceWidth_ && "a row of another width");
+  if (keepsTransparency()) return PictureSink::putBlueGreenRedRow(y, bgr, width);
   if (!takeRow(y)) return;
   if (holdsWholly(y)) return holdRow(y, bgr, true);
   reduceRow<true>(bgr);
@@ -188,6 +238,7 @@ void AreaScaler::putBlueGreenRedRow(int y, const std::uint8_t* bgr, [[maybe_unus
 
 void AreaScaler::putIndexedRow(int y, const std::uint8_t* indexes, [[maybe_unused]] int width, const PaletteColours& palette) {
   assert(width == sourceWidth_ && "a row of another width");
+  if (keepsTransparency()) return PictureSink::putIndexedRow(y, indexes, width, palette);
   if (!takeRow(y)) return;
   if (!palettePacked_) packPalette(palette);
   reduceIndexedRow(indexes, palette);
@@ -196,9 +247,31 @@ void AreaScaler::putIndexedRow(int y, const std::uint8_t* indexes, [[maybe_unuse
 
 void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, [[maybe_unused]] int width) {
   assert(width == sourceWidth_ && "a row of another width");
+  if (keepsTransparency()) return PictureSink::putRunRow(y, runs, count, width);
   if (!takeRow(y)) return;
   reduceRuns(runs, count);
   addRow(y);
+}
+
+void AreaScaler::putRgbaRow(int y, const std::uint8_t* rgba, [[maybe_unused]] int width) {
+  assert(width == sourceWidth_ && "a row of another width");
+  if (!keepsTransparency()) return PictureSink::putRgbaRow(y, rgba, width);
+  if (!takeRow(y)) return;
+  if (holdsWholly(y)) return holdWeightedRow(y, rgba);
+  addWeightedHeldRows();
+  addAlphaWeighted(rgba, weightedHeld_.data(), static_cast<std::size_t>(sourceWidth_));
+  addRow(y);
+  std::fill(weightedHeld_.begin(), weightedHeld_.end(), 0);
+}
+
+// A picture without alpha is opaque, but for the key colour where that is transparent.
+void AreaScaler::putOpaqueRowWithAlpha(int y, const std::uint8_t* rgb) {
+  const bool keyed = transparency_ == Transparency::keptAndKeyed;
+  for (int x = 0; x < sourceWidth_; ++x) {
+    std::memcpy(&rgbaRow_[4 * x], rgb + 3 * x, 3);
+    rgbaRow_[4 * x + 3] = keyed && isKeyColour(rgb + 3 * x) ? 0 : 255;
+  }
+  putRgbaRow(y, rgbaRow_.data(), sourceWidth_);
 }
 
 std::uint64_t AreaScaler::rowStart(int y) const {
@@ -211,9 +284,11 @@ std::uint64_t AreaScaler::rowEnd(int y) const {
 
 void AreaScaler::addRow(int y) {
   const std::uint64_t sourceSide = fullHeight_, start = rowStart(y), end = rowEnd(y);
-  for (std::uint64_t t = start / sourceSide; t <= (end - 1) / sourceSide; ++t)
-    addRowInto(static_cast<int>(t),
-               std::min(end, (t + 1) * sourceSide) - std::max(start, t * sourceSide));
+  for (std::uint64_t t = start / sourceSide; t <= (end - 1) / sourceSide; ++t) {
+    const std::uint64_t weight = std::min(end, (t + 1) * sourceSide) - std::max(start, t * sourceSide);
+    if (keepsTransparency()) addWeightedHeldInto(static_cast<int>(t), weight);
+    else addRowInto(static_cast<int>(t), weight);
+  }
 }
 
 // Channel c of a pixel is byte c, or byte 2 - c when blue comes first.
@@ -328,14 +403,72 @@ void AreaScaler::addRowInto(int targetRow, std::uint64_t weight) {
   for (std::size_t i = 0; i < rowSums_.size(); ++i) out[i] += rowSums_[i] * weight;
 }
 
+void AreaScaler::holdWeightedRow(int y, const std::uint8_t* rgba) {
+  const int target = static_cast<int>(rowStart(y) / static_cast<std::uint64_t>(fullHeight_));
+  if (heldRows_ > 0 && target != heldTarget_) addWeightedHeldRows();
+  addAlphaWeighted(rgba, weightedHeld_.data(), static_cast<std::size_t>(sourceWidth_));
+  heldTarget_ = target;
+  ++heldRows_;
+}
+
+void AreaScaler::addWeightedHeldRows() {
+  if (heldRows_ == 0) return;
+  addWeightedHeldInto(heldTarget_, static_cast<std::uint64_t>(scale_) * targetHeight_);
+  std::fill(weightedHeld_.begin(), weightedHeld_.end(), 0);
+  heldRows_ = 0;
+}
+
+// As addHeldRowsInto, on four values a pixel.
+void AreaScaler::addWeightedHeldInto(int targetRow, std::uint64_t weight) {
+  std::uint64_t* out = &sums_[static_cast<std::size_t>(targetRow) * targetWidth_ * 4];
+  const std::uint64_t wholeWeight = static_cast<std::uint64_t>(scale_) * targetWidth_;
+  for (int t = 0; t < targetWidth_; ++t) {
+    const ColumnSpan& span = columns_[t];
+    const std::uint32_t* first = weightedHeld_.data() + 4 * span.first;
+    const std::uint32_t* last = weightedHeld_.data() + 4 * span.last;
+    std::uint64_t whole[4] = {0, 0, 0, 0};
+    for (const std::uint32_t* p = first + 4; p < last; p += 4)
+      for (int c = 0; c < 4; ++c) whole[c] += p[c];
+    for (int c = 0; c < 4; ++c)
+      out[4 * t + c] += (std::uint64_t{span.firstWeight} * first[c] + std::uint64_t{span.lastWeight} * last[c] +
+                         wholeWeight * whole[c]) * weight;
+  }
+}
+
+void AreaScaler::addUndeliveredRowsAsBlack() {
+  std::vector<std::uint8_t> black(static_cast<std::size_t>(sourceWidth_) * 4, 0);
+  for (std::size_t x = 3; x < black.size(); x += 4) black[x] = 255;
+  for (int y = 0; y < sourceHeight_; ++y)
+    if (!rowsSeen_[y]) putRgbaRow(y, black.data(), sourceWidth_);
+}
+
+StoredPicture AreaScaler::weightedResult() const {
+  const std::size_t pixels = static_cast<std::size_t>(targetWidth_) * targetHeight_;
+  StoredPicture picture{targetWidth_, targetHeight_, std::vector<std::uint8_t>(pixels * 3, 0),
+                        std::vector<std::uint8_t>(pixels, 0)};
+  const std::uint64_t total = static_cast<std::uint64_t>(fullWidth_) * fullHeight_;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint64_t* sum = &sums_[4 * i];
+    picture.alpha[i] = roundedQuotient(sum[3], total);
+    if (picture.alpha[i] == 0) continue;
+    for (int c = 0; c < 3; ++c) picture.rgb[3 * i + c] = roundedQuotient(sum[c], sum[3]);
+  }
+  return picture;
+}
+
 StoredPicture AreaScaler::result() {
+  if (keepsTransparency() && !sums_.empty()) {
+    addUndeliveredRowsAsBlack();
+    addWeightedHeldRows();
+    return weightedResult();
+  }
   addHeldRows();
   StoredPicture picture{targetWidth_, targetHeight_, {}};
   picture.rgb.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * 3, 0);
   if (sums_.empty()) return picture;
   const std::uint64_t total = static_cast<std::uint64_t>(fullWidth_) * fullHeight_;
   for (std::size_t i = 0; i < sums_.size(); ++i)
-    picture.rgb[i] = static_cast<std::uint8_t>((sums_[i] + total / 2) / total);
+    picture.rgb[i] = roundedQuotient(sums_[i], total);
   return picture;
 }
 

@@ -1,7 +1,8 @@
 // The bitmap reader: Windows bitmaps (info headers of 40, 52, 56, 108 and 124 bytes), OS/2 1.x
 // (12) and 2.x (16 to 64) bitmaps, of 1, 2, 4 and 8 bits with a palette, 16 and 32 bits with bit
 // fields, 24 bits, and run-length encoded 4 and 8 bits. Rows stream from the file to the sink as
-// they are read, as from an icon entry's bitmap, which lacks the file header.
+// they are read, as from an icon entry's bitmap, which lacks the file header. For a sink that keeps
+// transparency, a 32-bit bitmap's alpha mask and an icon entry's alpha or 1-bit mask give alpha.
 // Refusals: badBitmap (headers damaged, cut short or of no known kind), bitmapHoldsJpegOrPng,
 // unsupportedBitmap, emptyPicture, tooLarge, noPixelData (the file ends where the pixels would
 // start, or sooner), and what the sink refuses.
@@ -36,6 +37,8 @@ struct BitmapLayout {
   int bitsPerPixel = 0;
   Coding coding = Coding::plain;
   std::array<Channel, 3> channels;  // red, green, blue
+  Channel alpha;                    // of a 32-bit pixel; none where the file declares none
+  bool iconMask = false;            // an icon entry: a 1-bit mask, 1 for transparent, follows the colours
   std::uint64_t paletteOffset = 0;
   std::uint64_t paletteEntries = 0;  // as declared; only the first 256 can be used
   int paletteEntryBytes = 4;         // 3 in OS/2 1.x bitmaps
@@ -97,15 +100,17 @@ PictureError decodeCoding(std::uint32_t compression, int bits, bool os2, Coding&
   return PictureError::none;
 }
 
-// The masks of a bit-field bitmap sit in the info header from version 2 on, else right after it.
-bool readMasks(const PictureFile& file, std::uint64_t maskOffset, bool inHeader,
+// The masks of a bit-field bitmap sit in the info header from version 2 on (alpha from version 3),
+// else right after it, with alpha when the compression says so (6).
+bool readMasks(const PictureFile& file, std::uint64_t maskOffset, bool inHeader, bool alphaAfterHeader,
                const std::uint8_t* info, BitmapLayout& layout) {
-  std::uint8_t masks[12] = {};
+  std::uint8_t masks[16] = {};
   if (inHeader)
     std::memcpy(masks, info + 40, sizeof masks);
-  else if (!FileReader(file, maskOffset, sizeof masks).read(masks, sizeof masks))
+  else if (!FileReader(file, maskOffset, alphaAfterHeader ? 16 : 12).read(masks, alphaAfterHeader ? 16 : 12))
     return false;
   setMasks(layout, readU32(masks), readU32(masks + 4), readU32(masks + 8));
+  if (layout.bitsPerPixel == 32) layout.alpha = channelOf(readU32(masks + 12));
   return true;
 }
 
@@ -157,9 +162,11 @@ PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, Bit
   setDefaultMasks(layout);
   if (layout.coding == Coding::bitFields) {
     const bool inHeader = infoSize >= 52;
-    if (!readMasks(file, afterMasks, inHeader, info, layout)) return {PictureError::badBitmap};
+    if (!readMasks(file, afterMasks, inHeader, compression == 6, info, layout)) return {PictureError::badBitmap};
     if (!inHeader) afterMasks += compression == 6 ? 16 : 12;
   }
+  if (start.inIcon && layout.bitsPerPixel == 32) layout.alpha = channelOf(0xFF000000);
+  layout.iconMask = start.inIcon;
   placeData(file, start, afterMasks, layout);
   if (layout.dataOffset >= file.size) return {PictureError::noPixelData, size.width, size.height};
   return size;
@@ -209,13 +216,14 @@ class PixelColours {
 
   const std::uint8_t* paletteColour(int index) const { return &palette_[3 * index]; }
 
- private:
   // Scaled to the full range, so that a channel's largest value is 255 whatever its width.
   static std::uint8_t scaled(std::uint32_t pixel, const Channel& channel) {
     if (channel.maximum == 0) return 0;
     const std::uint64_t value = (pixel & channel.mask) >> channel.shift;
     return static_cast<std::uint8_t>((value * 255 + channel.maximum / 2) / channel.maximum);
   }
+
+ private:
 
   void colourOf(std::uint32_t pixel, std::uint8_t* rgb) const {
     for (int c = 0; c < 3; ++c) rgb[c] = scaled(pixel, layout_.channels[c]);
@@ -259,11 +267,85 @@ int rowInPicture(const BitmapLayout& layout, int rowInFile) {
   return layout.topDown ? rowInFile : layout.height - 1 - rowInFile;
 }
 
+std::size_t rowStride(const BitmapLayout& layout) {
+  return (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+}
+
+// Where a bitmap's alpha comes from, for a sink that keeps transparency.
+enum class AlphaSource { none, channel, iconMask };
+
+// A 32-bit file whose alpha bits are all zero means no alpha (as old writers left them), so an
+// icon entry's mask applies, and a bitmap is opaque.
+bool anyAlphaBits(const PictureFile& file, const BitmapLayout& layout) {
+  FileReader reader(file, layout.dataOffset, rowStride(layout) * layout.height);
+  for (std::size_t got; (got = reader.ensure(FileReader::blockSize) / 4 * 4) > 0; reader.consume(got))
+    for (std::size_t i = 0; i < got; i += 4)
+      if ((readU32(reader.data() + i) & layout.alpha.mask) != 0) return true;
+  return false;
+}
+
+AlphaSource alphaSourceOf(const PictureFile& file, const BitmapLayout& layout, const PictureSink& sink) {
+  if (!sink.keepsTransparency() || layout.coding == Coding::runLength8 || layout.coding == Coding::runLength4)
+    return AlphaSource::none;
+  if (layout.alpha.maximum != 0 && anyAlphaBits(file, layout)) return AlphaSource::channel;
+  return layout.iconMask ? AlphaSource::iconMask : AlphaSource::none;
+}
+
+// The alpha of each row as it is decoded: from the pixels' alpha bits, or from the icon's mask
+// rows, which follow the colours in the same order; a mask the entry lacks leaves pixels opaque.
+class RowAlpha {
+ public:
+  RowAlpha(const PictureFile& file, const BitmapLayout& layout, AlphaSource source)
+      : layout_(layout), source_(source), maskStride_((static_cast<std::size_t>(layout.width) + 31) / 32 * 4),
+        mask_(file, layout.dataOffset + rowStride(layout) * layout.height, maskStride_ * layout.height),
+        maskRow_(maskStride_) {}
+
+  // rgb holds the row's `count` decoded pixels; rgba gets the whole row, opaque black past them.
+  void addTo(const std::uint8_t* in, const std::uint8_t* rgb, int count, std::uint8_t* rgba) {
+    std::fill(maskRow_.begin(), maskRow_.end(), 0);
+    if (source_ == AlphaSource::iconMask) mask_.readUpTo(maskRow_.data(), maskStride_);
+    for (int i = 0; i < layout_.width; ++i) {
+      for (int c = 0; c < 3; ++c) rgba[4 * i + c] = i < count ? rgb[3 * i + c] : 0;
+      rgba[4 * i + 3] = i < count ? alphaOf(in, i) : 255;
+    }
+  }
+
+ private:
+  std::uint8_t alphaOf(const std::uint8_t* in, int i) const {
+    if (source_ == AlphaSource::channel) return PixelColours::scaled(readU32(in + 4 * i), layout_.alpha);
+    return (maskRow_[i / 8] >> (7 - i % 8) & 1) != 0 ? 0 : 255;
+  }
+
+  const BitmapLayout& layout_;
+  AlphaSource source_;
+  std::size_t maskStride_;
+  FileReader mask_;
+  std::vector<std::uint8_t> maskRow_;
+};
+
+// As decodePlainRows, each row with its alpha.
+void decodeRowsWithAlpha(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours,
+                         RowAlpha& alpha, PictureSink& sink) {
+  const std::size_t stride = rowStride(layout);
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(layout.width) * 3), rgba(static_cast<std::size_t>(layout.width) * 4);
+  for (int r = 0; r < layout.height; ++r) {
+    const std::size_t available = reader.ensure(stride);
+    const int pixels = static_cast<int>(std::min<std::uint64_t>(
+        layout.width, std::uint64_t{available} * 8 / static_cast<unsigned>(layout.bitsPerPixel)));
+    if (pixels == 0) return;
+    colours.convert(reader.data(), rgb.data(), pixels);
+    alpha.addTo(reader.data(), rgb.data(), pixels, rgba.data());
+    sink.putRgbaRow(rowInPicture(layout, r), rgba.data(), layout.width);
+    if (available < stride) return;
+    reader.consume(stride);
+  }
+}
+
 // Rows padded to 4 bytes, one after the other. A row the data ends in keeps its whole pixels, the
 // rest black, and is the last.
 void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours,
                      PictureSink& sink) {
-  const std::size_t stride = (static_cast<std::size_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+  const std::size_t stride = rowStride(layout);
   std::vector<std::uint8_t> row(static_cast<std::size_t>(layout.width) * 3);
   for (int r = 0; r < layout.height; ++r) {
     const std::size_t available = reader.ensure(stride);
@@ -402,10 +484,15 @@ PictureStatus decodeBitmapAt(PictureFile& file, const BitmapStart& start, Pictur
   const PaletteColours palette = readPalette(file, layout);
   const PixelColours colours(layout, palette);
   FileReader reader(file, layout.dataOffset, file.size);
-  if (layout.coding == Coding::runLength8 || layout.coding == Coding::runLength4)
+  const AlphaSource alphaSource = alphaSourceOf(file, layout, sink);
+  if (layout.coding == Coding::runLength8 || layout.coding == Coding::runLength4) {
     RunLengthDecoder(reader, layout, colours, sink).decode();
-  else
+  } else if (alphaSource != AlphaSource::none) {
+    RowAlpha alpha(file, layout, alphaSource);
+    decodeRowsWithAlpha(reader, layout, colours, alpha, sink);
+  } else {
     decodePlainRows(reader, layout, colours, sink);
+  }
   return status;
 }
 

@@ -1,6 +1,7 @@
 // The GIF reader: the first frame only, through giflib, at its place on the logical screen. The
-// screen outside the frame is black and a transparent index shows its palette colour, as
-// transparency plays no part in the import. Rows, interlaced or not, go to the sink as decoded.
+// screen outside the frame is black and a transparent index shows its palette colour, unless the
+// sink keeps transparency: the index is then transparent. Rows, interlaced or not, go to the sink
+// as decoded.
 // Refusals: badHeader (a damaged or cut-short screen, record or frame descriptor), noPixelData (the
 // file ends, or its trailer comes, before any frame, or it ends where the frame's pixel data would
 // start), emptyPicture (a frame or a screen and frame of no pixels), tooLarge, and what the sink
@@ -75,10 +76,17 @@ class GifSession {
   GifFileType* gif_ = nullptr;
 };
 
-bool skipExtension(GifFileType* gif) {
+constexpr int noTransparentIndex = -1;
+
+// Skips an extension, taking the transparent index from a graphic control block (the last one
+// before the frame is the frame's).
+bool skipExtension(GifFileType* gif, int& transparentIndex) {
   int code = 0;
   GifByteType* block = nullptr;
   if (DGifGetExtension(gif, &code, &block) != GIF_OK) return false;
+  GraphicsControlBlock control{};
+  if (code == GRAPHICS_EXT_FUNC_CODE && block && DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+    transparentIndex = control.TransparentColor;
   while (block)
     if (DGifGetExtensionNext(gif, &block) != GIF_OK) return false;
   return true;
@@ -86,14 +94,14 @@ bool skipExtension(GifFileType* gif) {
 
 // Reads the records up to the first frame's descriptor, not yet read. The file ending, or its
 // trailer, where a record would start leaves no frame to read; a damaged record is a damaged header.
-PictureError findFirstFrame(GifFileType* gif) {
+PictureError findFirstFrame(GifFileType* gif, int& transparentIndex) {
   for (;;) {
     GifRecordType type = UNDEFINED_RECORD_TYPE;
     if (DGifGetRecordType(gif, &type) != GIF_OK)
       return gif->Error == D_GIF_ERR_READ_FAILED ? PictureError::noPixelData : PictureError::badHeader;
     if (type == TERMINATE_RECORD_TYPE) return PictureError::noPixelData;
     if (type == IMAGE_DESC_RECORD_TYPE) return PictureError::none;
-    if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif)) return PictureError::badHeader;
+    if (type != EXTENSION_RECORD_TYPE || !skipExtension(gif, transparentIndex)) return PictureError::badHeader;
   }
 }
 
@@ -113,11 +121,11 @@ PictureError checkFrameDescriptor(const PictureFile& file, std::uint64_t at) {
 }
 
 // The first frame's descriptor read; the logical screen, grown to hold a first frame that reaches
-// past it.
-PictureStatus openFirstFrame(const GifSession& session) {
+// past it. The transparent index is the one the frame's graphic control block gives, if any.
+PictureStatus openFirstFrame(const GifSession& session, int& transparentIndex) {
   GifFileType* gif = session.gif();
   if (!gif) return {PictureError::badHeader};
-  if (PictureError error = findFirstFrame(gif); error != PictureError::none) return {error};
+  if (PictureError error = findFirstFrame(gif, transparentIndex); error != PictureError::none) return {error};
   if (PictureError error = checkFrameDescriptor(session.file(), session.position()); error != PictureError::none)
     return {error};
   if (DGifGetImageDesc(gif) != GIF_OK) return {PictureError::badHeader};
@@ -156,16 +164,41 @@ std::vector<int> storedRowOrder(const GifImageDesc& frame) {
   return order;
 }
 
+// The frame's indexes as red, green, blue and alpha, the transparent index (0, 0, 0, 0).
+void expandIndexesWithAlpha(const GifPixelType* indexes, const PaletteColours& colours, int transparentIndex,
+                            std::uint8_t* rgba, int count) {
+  for (int i = 0; i < count; ++i, rgba += 4) {
+    const bool transparent = indexes[i] == transparentIndex;
+    for (int c = 0; c < 3; ++c) rgba[c] = transparent ? 0 : colours[3 * indexes[i] + c];
+    rgba[3] = transparent ? 0 : 255;
+  }
+}
+
+// A row of the screen, opaque black outside the frame.
+std::vector<std::uint8_t> blackScreenRow(int width, bool withAlpha) {
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3), 0);
+  if (withAlpha)
+    for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
+  return row;
+}
+
 // Each row of the frame as it is decoded; a row the data ends in is not delivered, nor any after.
-void decodeFrameRows(GifFileType* gif, int pictureWidth, PictureSink& sink) {
+void decodeFrameRows(GifFileType* gif, int pictureWidth, int transparentIndex, PictureSink& sink) {
   const GifImageDesc& frame = gif->Image;
   const auto colours = frameColours(gif);
+  const bool withAlpha = transparentIndex != noTransparentIndex && sink.keepsTransparency();
   std::vector<GifPixelType> indexes(static_cast<std::size_t>(frame.Width));
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(pictureWidth) * 3, 0);
+  std::vector<std::uint8_t> row = blackScreenRow(pictureWidth, withAlpha);
+  const std::size_t left = static_cast<std::size_t>(frame.Left);
   for (int y : storedRowOrder(frame)) {
     if (DGifGetLine(gif, indexes.data(), frame.Width) != GIF_OK) return;
-    expandIndexes(indexes.data(), colours.data(), &row[3 * static_cast<std::size_t>(frame.Left)], frame.Width);
-    sink.putRow(frame.Top + y, row.data());
+    if (withAlpha) {
+      expandIndexesWithAlpha(indexes.data(), colours, transparentIndex, &row[4 * left], frame.Width);
+      sink.putRgbaRow(frame.Top + y, row.data(), pictureWidth);
+    } else {
+      expandIndexes(indexes.data(), colours.data(), &row[3 * left], frame.Width);
+      sink.putRow(frame.Top + y, row.data());
+    }
   }
 }
 
@@ -176,16 +209,18 @@ bool recognisesGif(const PictureFile& file) {
 
 PictureStatus readGifHeader(PictureFile& file) {
   const GifSession session(file);
-  return openFirstFrame(session);
+  int transparentIndex = noTransparentIndex;
+  return openFirstFrame(session, transparentIndex);
 }
 
 PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink) {
   GifSession session(file);
-  const PictureStatus status = openFirstFrame(session);
+  int transparentIndex = noTransparentIndex;
+  const PictureStatus status = openFirstFrame(session, transparentIndex);
   if (!status.ok()) return status;
   if (!sink.begin(status.width, status.height)) return {sink.refusal(), status.width, status.height};
   session.startPixelData();
-  decodeFrameRows(session.gif(), status.width, sink);
+  decodeFrameRows(session.gif(), status.width, transparentIndex, sink);
   return status;
 }
 

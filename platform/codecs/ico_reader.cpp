@@ -1,6 +1,7 @@
 // The icon and cursor reader: a directory of pictures of one icon in several sizes and depths, of
 // which one is read: the 32 x 32 one where there is one. Each entry is a bitmap without its file
-// header (its transparency mask plays no part) or a PNG file, read by those readers.
+// header (its alpha and transparency mask play a part only for a sink that keeps transparency)
+// or a PNG file, read by those readers.
 // Refusals: badHeader (no entry whose data lies in the file), outOfMemory, and whatever the bitmap
 // or PNG reader refuses the chosen entry for.
 #include <algorithm>

@@ -56,7 +56,7 @@ extern const PictureReader svgReader;
 
 // A bitmap as an icon entry holds it, the entry opened as a file of its own: no file header, the
 // pixels right after the palette, and a height that counts the transparency mask below the
-// colours. Only the colours are read.
+// colours. The mask is read only for a sink that keeps transparency.
 PictureStatus readIconBitmapHeader(PictureFile& entry);
 PictureStatus decodeIconBitmap(PictureFile& entry, PictureSink& sink);
 

@@ -34,4 +34,10 @@ void PictureSink::putRunRow(int y, const ColourRun* runs, std::size_t count, int
   putRow(y, rgb.data());
 }
 
+void PictureSink::putRgbaRow(int y, const std::uint8_t* rgba, int width) {
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+  for (int i = 0; i < width; ++i) std::memcpy(&rgb[3 * i], rgba + 4 * i, 3);
+  putRow(y, rgb.data());
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The sink that takes a reader's decoded rows: the scaler, or the store's holding sink. Readers
-// deliver 8-bit RGB rows in any order; rows they never deliver stay black, so a cut-short file
-// needs no special case in the sinks.
+// deliver 8-bit RGB rows in any order, or RGBA rows to a sink that keeps transparency; rows they
+// never deliver stay black (transparent, where transparency is kept), so a cut-short file needs no
+// special case in the sinks.
 #pragma once
 
 #include <array>
@@ -48,6 +49,13 @@ class PictureSink {
   virtual void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette);
   // Runs whose lengths add up to the width.
   virtual void putRunRow(int y, const ColourRun* runs, std::size_t count, int width);
+
+  // True when the sink keeps transparency: a reader of a picture that holds some (an alpha
+  // channel, a transparent colour or index, a mask) then gives every row to putRgbaRow. Readers
+  // of other sinks, and of pictures without transparency, deliver the rows above as always.
+  virtual bool keepsTransparency() const { return false; }
+  // Red, green, blue, alpha. By default the alpha is dropped.
+  virtual void putRgbaRow(int y, const std::uint8_t* rgba, int width);
 };
 
 }  // namespace platform

@@ -79,9 +79,25 @@ const PictureReader* readerFor(const PictureFile& file) {
   return nullptr;
 }
 
+void deliverStoredWithAlpha(const StoredPicture& pixels, PictureSink& sink) {
+  const std::size_t width = static_cast<std::size_t>(pixels.width);
+  std::vector<std::uint8_t> rgba(width * 4);
+  for (int y = 0; y < pixels.height; ++y) {
+    for (std::size_t x = 0, at = y * width; x < width; ++x, ++at) {
+      std::copy_n(&pixels.rgb[3 * at], 3, &rgba[4 * x]);
+      rgba[4 * x + 3] = pixels.alpha[at];
+    }
+    sink.putRgbaRow(y, rgba.data(), pixels.width);
+  }
+}
+
 PictureStatus deliverStored(const StoredPicture& pixels, PictureSink& sink) {
   if (!sink.begin(pixels.width, pixels.height))
     return {sink.refusal(), pixels.width, pixels.height};
+  if (!pixels.alpha.empty() && sink.keepsTransparency()) {
+    deliverStoredWithAlpha(pixels, sink);
+    return {PictureError::none, pixels.width, pixels.height};
+  }
   const std::size_t rowBytes = static_cast<std::size_t>(pixels.width) * 3;
   for (int y = 0; y < pixels.height; ++y) sink.putRow(y, pixels.rgb.data() + y * rowBytes);
   return {PictureError::none, pixels.width, pixels.height};
@@ -93,11 +109,11 @@ PictureStatus decodeInto(HeldPicture& held, const DecodeHint& hint, PictureSink&
 }
 
 // Replaces the picture by its scaled copy; a failure leaves it for the caller to free.
-PictureStatus scalePicture(HeldPicture& held, int width, int height) {
+PictureStatus scalePicture(HeldPicture& held, int width, int height, Transparency transparency) {
   PictureStatus target = checkHeldPictureSize(std::max(width, 0), std::max(height, 0));
   if (!target.ok()) return target;
   try {
-    AreaScaler scaler(width, height);
+    AreaScaler scaler(width, height, transparency);
     PictureStatus status = decodeInto(held, DecodeHint{width, height}, scaler);
     if (!status.ok()) return status;
     held.pixels = scaler.result();
@@ -182,12 +198,12 @@ PictureStatus loadPicture(int number, const std::string& path) {
   return header;
 }
 
-PictureStatus resizePicture(int number, int width, int height) {
+PictureStatus resizePicture(int number, int width, int height, Transparency transparency) {
   HeldPicture* held = findPicture(number);
   if (!held) return {};
   if (!held->deferred() && held->pixels.width == width && held->pixels.height == height)
     return {PictureError::none, width, height};
-  PictureStatus status = scalePicture(*held, width, height);
+  PictureStatus status = scalePicture(*held, width, height, transparency);
   if (!status.ok()) freePicture(number);
   return status;
 }

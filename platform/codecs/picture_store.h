@@ -65,10 +65,19 @@ void registerPictureReaders();
 // Replaces any picture of that number. On failure the number holds no picture.
 PictureStatus loadPicture(int number, const std::string& path);
 
+// What a resize does with the transparency a picture holds (an alpha channel, a transparent colour
+// or palette index, an icon's mask).
+enum class Transparency {
+  ignored,  // every pixel opaque, in the colour it stores
+  kept,     // each pixel's alpha the mean of the alpha it covers, its colour weighted by that alpha
+  keptAndKeyed,  // as kept, and in a picture without alpha, (255, 0, 255) is fully transparent
+};
+
 // Replaces the picture by a copy of exactly width x height, each pixel the coverage-weighted mean
 // of the source area it covers. A picture already of that size is unchanged. Nothing happens, and
 // the result is ok, when the number holds no picture; on failure the number holds no picture.
-PictureStatus resizePicture(int number, int width, int height);
+// With transparency kept, a pixel of alpha 0 is (0, 0, 0, 0).
+PictureStatus resizePicture(int number, int width, int height, Transparency transparency = Transparency::ignored);
 
 void freePicture(int number);
 void releasePictures();

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// Blue, green, red and, with 4 bytes per pixel, a fourth byte that plays no part (TGA alpha: a
-// transparent pixel keeps its stored colour). Each pixel but the last is one 4-byte load and store,
+// Blue, green, red and, with 4 bytes per pixel, a fourth byte that plays no part (TGA alpha, where
+// transparency is not kept: a transparent pixel keeps its stored colour). Each pixel but the last is one 4-byte load and store,
 // the byte past it rewritten by the next pixel: a third less work than moving bytes, and nothing
 // outside either buffer is touched.
 template <int bytesPerPixel>

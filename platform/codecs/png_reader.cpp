@@ -1,5 +1,6 @@
 // The PNG reader: libpng turns every colour type and bit depth into 8-bit RGB rows, ignoring
-// transparency, and the rows go straight to the sink. An interlaced picture is held whole once,
+// transparency, or into RGBA rows for a sink that keeps it when the picture has an alpha channel
+// or a tRNS chunk, and the rows go straight to the sink. An interlaced picture is held whole once,
 // since each pass refines the whole picture. libpng reports errors by longjmp, caught only in
 // runGuarded; a file damaged or cut short after its header keeps the pixels read before the
 // damage, but a chunk whose checksum fails refuses the file: its data was altered.
@@ -34,6 +35,8 @@ struct PngReading {
   std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
   int rowsDelivered = 0;           // of a picture that is not interlaced
   PictureSink* sink = nullptr;
+  bool keepsTransparency = false;  // read tRNS, and give the sink alpha where the picture has it
+  bool withAlpha = false;          // the rows are RGBA
   bool checksumFailed = false;
   bool inputEnded = false;
 };
@@ -67,12 +70,12 @@ bool runGuarded(PngReading& reading, void (*step)(PngReading&)) {
   return true;
 }
 
-// Only the chunks that carry pixels are read: tRNS is skipped so that no transparency reaches
-// the transforms, and text, colour profiles and the rest play no part in the picture.
-void skipAncillaryChunks(png_structp png) {
+// Only the chunks that carry pixels are read: unless transparency is kept, tRNS is skipped so that
+// none reaches the transforms, and text, colour profiles and the rest play no part in the picture.
+void skipAncillaryChunks(png_structp png, bool keepTransparency) {
   static const png_byte transparency[] = "tRNS";
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, transparency, 1);
+  if (!keepTransparency) png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, transparency, 1);
 }
 
 void limitResources(png_structp png) {
@@ -81,30 +84,42 @@ void limitResources(png_structp png) {
   png_set_chunk_malloc_max(png, maxChunkBytes);
 }
 
+bool holdsTransparency(png_structp png, png_infop info) {
+  return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+}
+
 // Each transform acts only on the pictures it applies to. scale_16 rounds to nearest
-// (v * 255 / 65535); strip_16 would truncate to the high byte.
-void requestRgb8(png_structp png, int& passes) {
+// (v * 255 / 65535); strip_16 would truncate to the high byte. tRNS_to_alpha turns a transparent
+// colour or palette entry into an alpha channel.
+void requestRgb8(png_structp png, bool withAlpha, int& passes) {
   png_set_scale_16(png);
   png_set_palette_to_rgb(png);
   png_set_expand_gray_1_2_4_to_8(png);
   png_set_gray_to_rgb(png);
-  png_set_strip_alpha(png);
+  if (withAlpha) png_set_tRNS_to_alpha(png);
+  else png_set_strip_alpha(png);
   passes = png_set_interlace_handling(png);
 }
 
 void readInfo(PngReading& reading) {
   png_read_info(reading.png, reading.info);
-  requestRgb8(reading.png, reading.passes);
+  reading.withAlpha = reading.keepsTransparency && holdsTransparency(reading.png, reading.info);
+  requestRgb8(reading.png, reading.withAlpha, reading.passes);
   png_read_update_info(reading.png, reading.info);
   reading.width = static_cast<int>(png_get_image_width(reading.png, reading.info));
   reading.height = static_cast<int>(png_get_image_height(reading.png, reading.info));
   reading.rowBytes = png_get_rowbytes(reading.png, reading.info);
 }
 
+void deliverRow(const PngReading& reading, int y, const std::uint8_t* row) {
+  if (reading.withAlpha) reading.sink->putRgbaRow(y, row, reading.width);
+  else reading.sink->putRow(y, row);
+}
+
 void readRows(PngReading& reading) {
   for (; reading.rowsDelivered < reading.height; ++reading.rowsDelivered) {
     png_read_row(reading.png, reading.pixels, nullptr);
-    reading.sink->putRow(reading.rowsDelivered, reading.pixels);
+    deliverRow(reading, reading.rowsDelivered, reading.pixels);
   }
 }
 
@@ -112,7 +127,7 @@ void readRows(PngReading& reading) {
 // png_read_row: a file cut there has the row filled in but png_read_row never returns.
 void deliverFilledRow(PngReading& reading) {
   if (reading.rowsDelivered < reading.height && png_get_current_row_number(reading.png) > static_cast<png_uint_32>(reading.rowsDelivered))
-    reading.sink->putRow(reading.rowsDelivered, reading.pixels);
+    deliverRow(reading, reading.rowsDelivered, reading.pixels);
 }
 
 // Each pass writes only its own pixels into the rows, so a pass cut short leaves the pixels of
@@ -126,12 +141,13 @@ void readPasses(PngReading& reading) {
 // Owns libpng's structures and the file's reader for one read of the file, from its first byte.
 class PngSession {
  public:
-  explicit PngSession(const PictureFile& file) : input_(file, 0, file.size) {
+  PngSession(const PictureFile& file, bool keepTransparency) : input_(file, 0, file.size) {
+    reading.keepsTransparency = keepTransparency;
     reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, stopOnError, ignoreWarning);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info) return;
     png_set_read_fn(reading.png, &input_, readInput);
-    skipAncillaryChunks(reading.png);
+    skipAncillaryChunks(reading.png, keepTransparency);
     limitResources(reading.png);
     // zlib's checksum is compared only after the last row, so a mismatch could only lose that
     // row; not computing it saves 3% on large files.
@@ -185,7 +201,7 @@ bool recognisesPng(const PictureFile& file) {
 
 PictureStatus readPngHeader(PictureFile& file) {
   try {
-    PngSession session(file);
+    PngSession session(file, false);
     return openAndReadInfo(file, session);
   } catch (const std::bad_alloc&) {
     return {PictureError::outOfMemory};
@@ -204,16 +220,17 @@ bool decodeRows(PngReading& reading, PictureSink& sink) {
     return !reading.checksumFailed;
   }
   runGuarded(reading, readPasses);
-  for (int y = 0; y < reading.height; ++y) sink.putRow(y, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes);
+  for (int y = 0; y < reading.height; ++y) deliverRow(reading, y, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes);
   return !reading.checksumFailed;
 }
 
 PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink) {
   try {
-    PngSession session(file);
+    PngSession session(file, sink.keepsTransparency());
     PictureStatus status = openAndReadInfo(file, session);
     if (!status.ok()) return status;
-    assert(session.reading.rowBytes == static_cast<std::size_t>(status.width) * 3 && "transforms give 8-bit RGB");
+    assert(session.reading.rowBytes == static_cast<std::size_t>(status.width) * (session.reading.withAlpha ? 4 : 3) &&
+           "transforms give 8-bit RGB or RGBA");
     if (!sink.begin(status.width, status.height)) return {sink.refusal(), status.width, status.height};
     if (!decodeRows(session.reading, sink)) return {PictureError::badChecksum, status.width, status.height};
     return status;

@@ -82,9 +82,9 @@ void flushNothing(png_structp) {}  // the file is synced once, after the last by
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
-void setLayout(png_structp png, png_infop info, int width, int height) {
+void setLayout(png_structp png, png_infop info, int width, int height, bool withAlpha) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 9);
   png_set_compression_window_bits(png, 15);
@@ -94,21 +94,23 @@ void setLayout(png_structp png, png_infop info, int width, int height) {
 }
 
 // The only setjmp for the writer; nothing alive across it owns memory.
-bool encode(png_structp png, png_infop info, Output& out, const std::uint8_t* rgb, int width, int height) {
+bool encode(png_structp png, png_infop info, Output& out, const std::uint8_t* rgb, int width, int height,
+            bool withAlpha) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, writeBytes, flushNothing);
-  setLayout(png, info, width, height);
+  setLayout(png, info, width, height, withAlpha);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y) png_write_row(png, rgb + static_cast<std::size_t>(y) * width * 3);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (withAlpha ? 4 : 3);
+  for (int y = 0; y < height; ++y) png_write_row(png, rgb + y * rowBytes);
   png_write_end(png, nullptr);
   return true;
 }
 
-SaveError encodeInto(int fd, const std::uint8_t* rgb, int width, int height) {
+SaveError encodeInto(int fd, const std::uint8_t* rgb, int width, int height, bool withAlpha) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stopEncoding, ignoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   Output out{fd, 0};
-  bool encoded = info && encode(png, info, out, rgb, width, height);
+  bool encoded = info && encode(png, info, out, rgb, width, height, withAlpha);
   png_destroy_write_struct(&png, &info);
   if (encoded) return SaveError::none;
   return out.error ? saveErrorForErrno(out.error) : SaveError::writeFailed;
@@ -238,8 +240,8 @@ void keepOwnershipAndMode(int fd, const Destination& destination) {
   fchmod(fd, destination.info.st_mode & 07777);
 }
 
-SaveError encodeAndSync(int fd, const std::uint8_t* rgb, int width, int height) {
-  SaveError error = encodeInto(fd, rgb, width, height);
+SaveError encodeAndSync(int fd, const std::uint8_t* rgb, int width, int height, bool withAlpha) {
+  SaveError error = encodeInto(fd, rgb, width, height, withAlpha);
   if (error == SaveError::none && fsync(fd) != 0) error = saveErrorForErrno(errno);
   return error;
 }
@@ -261,9 +263,9 @@ SaveError closeTemporary(Temporary& temporary) {
 
 // Writes the temporary file and names it if it has no name yet.
 SaveError writeAndName(const Destination& destination, const std::string& folder, Temporary& temporary,
-                       const std::uint8_t* rgb, int width, int height) {
+                       const std::uint8_t* rgb, int width, int height, bool withAlpha) {
   keepOwnershipAndMode(temporary.fd, destination);
-  SaveError error = encodeAndSync(temporary.fd, rgb, width, height);
+  SaveError error = encodeAndSync(temporary.fd, rgb, width, height, withAlpha);
   if (error == SaveError::none && temporary.unnamed && !nameTemporary(folder, temporary)) error = saveErrorForErrno(errno);
   if (error == SaveError::none) error = closeTemporary(temporary);
   return error;
@@ -272,7 +274,7 @@ SaveError writeAndName(const Destination& destination, const std::string& folder
 }  // namespace
 
 SaveError writePngFileAside(const std::string& path, const std::uint8_t* rgb, int width, int height,
-                            PendingFile& pending) {
+                            PendingFile& pending, bool withAlpha) {
   pending = {};
   Destination destination;
   SaveError error = findDestination(path, destination);
@@ -283,7 +285,7 @@ SaveError writePngFileAside(const std::string& path, const std::uint8_t* rgb, in
   Temporary temporary;
   error = createTemporary(folder, temporary);
   if (error != SaveError::none) return error;
-  error = writeAndName(destination, folder, temporary, rgb, width, height);
+  error = writeAndName(destination, folder, temporary, rgb, width, height, withAlpha);
   if (temporary.fd >= 0) closeTemporary(temporary);
   pending.temporary = temporary.name;
   if (error != SaveError::none) discardFile(pending);
@@ -309,9 +311,9 @@ void discardFile(PendingFile& pending) {
   pending.temporary.clear();
 }
 
-SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height) {
+SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height, bool withAlpha) {
   PendingFile pending;
-  const SaveError error = writePngFileAside(path, rgb, width, height, pending);
+  const SaveError error = writePngFileAside(path, rgb, width, height, pending, withAlpha);
   return error == SaveError::none ? putFileInPlace(pending) : error;
 }
 

@@ -1,4 +1,4 @@
-// The strip file's encoder: 8-bit RGB rows into a PNG of one fixed layout (IHDR, IDAT chunks of
+// The strip file's encoder: 8-bit RGB (or RGBA) rows into a PNG of one fixed layout (IHDR, IDAT chunks of
 // 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
 // the target (through any links) and renamed over it only once every byte is on disk; or kept
 // aside, complete, until several files can take their places together. And why a save fails,
@@ -34,13 +34,15 @@ enum class SaveError {
 
 std::string describeSaveError(SaveError error);
 
-// rgb holds width * height * 3 bytes, rows top first. On failure an existing target is left as it
+// rgb holds width * height * 3 bytes, rows top first, or with alpha * 4 (red, green, blue, alpha),
+// written as colour type 6 in the same layout. On failure an existing target is left as it
 // was and no temporary file remains. A target that is a link is written through: the file it
 // leads to is replaced, or created when the link dangles; but a link in a sticky folder anyone may
 // write to is followed only when it belongs to the user or to the folder's owner, as the kernel
 // follows links there. Only a regular file is replaced. A replaced file keeps its permission bits
 // and, where the user may set them, its owner and group.
-SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height);
+SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int width, int height,
+                       bool withAlpha = false);
 
 // A file written and synced under a temporary name beside the file it is to replace.
 struct PendingFile {
@@ -50,7 +52,7 @@ struct PendingFile {
 
 // writePngFile up to the rename: every check, and every byte on disk.
 SaveError writePngFileAside(const std::string& path, const std::uint8_t* rgb, int width, int height,
-                            PendingFile& pending);
+                            PendingFile& pending, bool withAlpha = false);
 // Renames the file over its destination; on failure it is removed, as discardFile does.
 SaveError putFileInPlace(PendingFile& pending);
 // Removes the temporary file; the destination is left as it was.

@@ -1,6 +1,7 @@
 // The TGA reader: true-colour pictures, uncompressed (type 2) or run-length encoded (type 10), of
 // 15 or 16 (both 5-5-5), 24 or 32 bits per pixel, in any of the four origins. The pixel data is
-// streamed from the file in large blocks and each row goes to the sink as soon as it is complete.
+// streamed from the file in large blocks and each row goes to the sink as soon as it is complete;
+// a 32-bit picture with 8 alpha bits gives its alpha to a sink that keeps transparency.
 // Refusals: unsupportedTga (colour-mapped or greyscale), unsupportedTgaDepth, badHeader (damaged or
 // longer than the file), emptyPicture, tooLarge, noPixelData (the file ends with the header), and
 // what the sink refuses.
@@ -23,6 +24,7 @@ struct TgaHeader {
   bool compressed = false;
   bool originIsTop = false;
   bool originIsRight = false;
+  bool hasAlpha = false;         // 32 bits with 8 attribute bits: alpha
   std::uint64_t dataOffset = 0;  // past the ID field and any colour map
 };
 
@@ -59,6 +61,7 @@ PictureStatus parseHeader(const PictureFile& file, TgaHeader& header) {
   header.compressed = imageType == 10;
   header.originIsTop = (head[17] & 0x20) != 0;
   header.originIsRight = (head[17] & 0x10) != 0;
+  header.hasAlpha = bits == 32 && (head[17] & 0x0F) == 8;
   PictureStatus status = checkPictureSize(header.width, header.height);
   if (status.ok() && header.dataOffset == file.size) status.error = PictureError::noPixelData;
   return status;
@@ -77,17 +80,34 @@ void convert16(const std::uint8_t* in, std::uint8_t* rgb, int count) {
   }
 }
 
-ConvertPixels converterFor(int bytesPerPixel) {
+// Blue, green, red, alpha into red, green, blue, alpha.
+void convertWithAlpha(const std::uint8_t* in, std::uint8_t* rgba, int count) {
+  for (int i = 0; i < count; ++i, in += 4, rgba += 4) {
+    rgba[0] = in[2];
+    rgba[1] = in[1];
+    rgba[2] = in[0];
+    rgba[3] = in[3];
+  }
+}
+
+ConvertPixels converterFor(int bytesPerPixel, bool withAlpha) {
   return bytesPerPixel == 2   ? convert16
          : bytesPerPixel == 3 ? convertBlueGreenRed<3>
+         : withAlpha          ? convertWithAlpha
                               : convertBlueGreenRed<4>;
 }
 
-// Gathers pixels in file order into rows and hands each finished row to the sink in picture order.
+bool deliversAlpha(const TgaHeader& header, const PictureSink& sink) {
+  return header.hasAlpha && sink.keepsTransparency();
+}
+
+// Gathers pixels in file order into rows and hands each finished row to the sink in picture order:
+// red, green, blue rows, or with alpha red, green, blue, alpha rows.
 class RowAssembler {
  public:
   RowAssembler(const TgaHeader& header, PictureSink& sink)
-      : header_(header), sink_(sink), row_(static_cast<std::size_t>(header.width) * 3) {}
+      : header_(header), sink_(sink), withAlpha_(deliversAlpha(header, sink)), channels_(withAlpha_ ? 4 : 3),
+        row_(static_cast<std::size_t>(header.width) * channels_) {}
 
   bool done() const { return rowsDone_ == header_.height; }
   int pixelsLeftInRow() const { return header_.width - x_; }
@@ -96,47 +116,55 @@ class RowAssembler {
   void addPixels(const std::uint8_t* in, int count, ConvertPixels convert, int bytesPerPixel) {
     while (count > 0 && !done()) {
       const int now = std::min(count, pixelsLeftInRow());
-      convert(in, &row_[3 * x_], now);
+      convert(in, &row_[channels_ * x_], now);
       in += now * bytesPerPixel;
       count -= now;
       advance(now);
     }
   }
 
-  void addRun(const std::uint8_t* rgb, int count) {
+  // One pixel as the row holds it, repeated.
+  void addRun(const std::uint8_t* pixel, int count) {
     while (count > 0 && !done()) {
       const int now = std::min(count, pixelsLeftInRow());
-      for (std::uint8_t *out = &row_[3 * x_], *end = out + 3 * now; out < end; out += 3)
-        std::memcpy(out, rgb, 3);
+      for (std::uint8_t *out = &row_[channels_ * x_], *end = out + channels_ * now; out < end; out += channels_)
+        std::memcpy(out, pixel, channels_);
       count -= now;
       advance(now);
     }
   }
 
-  // The data ended inside a row: the pixels it lacks are black.
+  // The data ended inside a row: the pixels it lacks are opaque black.
   void finishCutShort() {
     if (done() || x_ == 0) return;
-    std::fill(row_.begin() + 3 * x_, row_.end(), 0);
+    std::fill(row_.begin() + channels_ * x_, row_.end(), 0);
+    if (withAlpha_)
+      for (std::size_t at = 4 * static_cast<std::size_t>(x_) + 3; at < row_.size(); at += 4) row_[at] = 255;
     advance(pixelsLeftInRow());
   }
+
 
  private:
   void advance(int count) {
     x_ += count;
     if (x_ < header_.width) return;
     if (header_.originIsRight) reverseRow();
-    sink_.putRow(header_.originIsTop ? rowsDone_ : header_.height - 1 - rowsDone_, row_.data());
+    const int y = header_.originIsTop ? rowsDone_ : header_.height - 1 - rowsDone_;
+    if (withAlpha_) sink_.putRgbaRow(y, row_.data(), header_.width);
+    else sink_.putRow(y, row_.data());
     ++rowsDone_;
     x_ = 0;
   }
 
   void reverseRow() {
     for (int left = 0, right = header_.width - 1; left < right; ++left, --right)
-      std::swap_ranges(&row_[3 * left], &row_[3 * left + 3], &row_[3 * right]);
+      std::swap_ranges(&row_[channels_ * left], &row_[channels_ * (left + 1)], &row_[channels_ * right]);
   }
 
   const TgaHeader& header_;
   PictureSink& sink_;
+  const bool withAlpha_;
+  const int channels_;
   std::vector<std::uint8_t> row_;
   int x_ = 0, rowsDone_ = 0;
 };
@@ -147,7 +175,7 @@ class PixelDecoder {
   // The pixel data runs from the end of the header to the end of the file.
   PixelDecoder(const TgaHeader& header, const PictureFile& file, PictureSink& sink)
       : bytesPerPixel_(header.bytesPerPixel),
-        convert_(converterFor(header.bytesPerPixel)),
+        convert_(converterFor(header.bytesPerPixel, deliversAlpha(header, sink))),
         source_(file, header.dataOffset, file.size - header.dataOffset),
         rows_(header, sink) {}
 
@@ -181,9 +209,9 @@ class PixelDecoder {
     const int present =
         static_cast<int>(std::min<std::size_t>(stored, (available - 1) / bytesPerPixel_));
     if (isRun && present == 1) {
-      std::uint8_t rgb[3];
-      convert_(packet + 1, rgb, 1);
-      rows_.addRun(rgb, count);
+      std::uint8_t pixel[4];
+      convert_(packet + 1, pixel, 1);
+      rows_.addRun(pixel, count);
     } else if (!isRun) {
       rows_.addPixels(packet + 1, present, convert_, bytesPerPixel_);
     }

@@ -1,7 +1,8 @@
 // The WebP reader: lossy, lossless and with alpha, through libwebp; of an animation the first frame,
 // found by libwebpdemux, at its place on the canvas with black around, as for GIF. The frame is
 // decoded incrementally and its rows handed to the sink as they come, their memory given back as
-// they go. Alpha is decoded but plays no part in the import: a pixel keeps its stored colour.
+// they go. Alpha is decoded but plays no part in the import, a pixel keeping its stored colour,
+// unless the sink keeps transparency: it then gets the alpha too.
 // Refusals: fileTooLarge (over 256 MiB), badHeader (damaged or cut-short headers), noPixelData (no
 // frame follows the headers, or the file ends with the frame's header), emptyPicture, tooLarge, tooLargeToLoad (a lossless frame, which
 // libwebp holds whole, over 256 MiB), outOfMemory, and what the sink refuses.
@@ -133,14 +134,23 @@ void dropAlpha(const std::uint8_t* rgba, std::uint8_t* rgb, int width) {
   }
 }
 
-// Hands rows of the frame to the sink, each in a canvas-wide row with black around the frame; an
-// opaque frame that fills the canvas's width goes as it is.
+// A canvas-wide row, opaque black: red, green, blue, or with alpha red, green, blue, alpha.
+std::vector<std::uint8_t> blackCanvasRow(int width, bool withAlpha) {
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3), 0);
+  if (withAlpha)
+    for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
+  return row;
+}
+
+// Hands rows of the frame to the sink, each in a canvas-wide row with black around the frame; a
+// frame that fills the canvas's width, and is opaque or goes with its alpha, goes as it is.
 class RowDelivery {
  public:
   RowDelivery(const WebPIterator& frame, int canvasWidth, PictureSink& sink)
       : frame_(frame), channels_(frame.has_alpha ? 4 : 3), sink_(sink),
-        direct_(channels_ == 3 && frame.width == canvasWidth),
-        row_(direct_ ? 0 : static_cast<std::size_t>(canvasWidth) * 3, 0) {}
+        withAlpha_(channels_ == 4 && sink.keepsTransparency()),
+        direct_((channels_ == 3 || withAlpha_) && frame.width == canvasWidth),
+        canvasWidth_(canvasWidth), row_(direct_ ? std::vector<std::uint8_t>{} : blackCanvasRow(canvasWidth, withAlpha_)) {}
 
   int channels() const { return channels_; }
   int delivered() const { return delivered_; }
@@ -148,24 +158,29 @@ class RowDelivery {
   void deliverUpTo(int lastRow, const std::uint8_t* pixels, int stride) {
     for (; delivered_ < lastRow; ++delivered_) {
       const std::uint8_t* in = pixels + static_cast<std::size_t>(delivered_) * stride;
-      sink_.putRow(frame_.y_offset + delivered_, direct_ ? in : placed(in));
+      const std::uint8_t* row = direct_ ? in : placed(in);
+      if (withAlpha_) sink_.putRgbaRow(frame_.y_offset + delivered_, row, canvasWidth_);
+      else sink_.putRow(frame_.y_offset + delivered_, row);
     }
   }
 
  private:
   const std::uint8_t* placed(const std::uint8_t* in) {
-    std::uint8_t* out = &row_[3 * static_cast<std::size_t>(frame_.x_offset)];
-    if (channels_ == 4)
+    const std::size_t rowChannels = withAlpha_ ? 4 : 3;
+    std::uint8_t* out = &row_[rowChannels * static_cast<std::size_t>(frame_.x_offset)];
+    if (channels_ == 4 && !withAlpha_)
       dropAlpha(in, out, frame_.width);
     else
-      std::copy(in, in + 3 * static_cast<std::size_t>(frame_.width), out);
+      std::copy(in, in + rowChannels * static_cast<std::size_t>(frame_.width), out);
     return row_.data();
   }
 
   const WebPIterator& frame_;
   int channels_;
   PictureSink& sink_;
+  bool withAlpha_;  // RGBA rows to a sink that keeps transparency
   bool direct_;
+  int canvasWidth_;
   std::vector<std::uint8_t> row_;
   int delivered_ = 0;
 };

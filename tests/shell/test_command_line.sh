@@ -2,8 +2,8 @@
 # The command-line modes as real processes with no display at all (DISPLAY, WAYLAND_DISPLAY and
 # QT_QPA_PLATFORM unset): --build with full, partial and gapped slot lists and with --from, the
 # refusals that write nothing, usage errors, --help and --version, --split then --build giving back
-# the same bytes, and the small-icon size (--size 16, a skin of either size scaled to the other).
-# Pictures are made with ImageMagick, independent of the program.
+# the same bytes, the small-icon size (--size 16, a skin of either size scaled to the other), and
+# transparency kept. Pictures are made with ImageMagick, independent of the program.
 set -euo pipefail
 program="$(realpath "$1")/vantrel-toolbar"
 work=$(mktemp -d /tmp/vantrel-command-line-XXXXXX)
@@ -137,13 +137,15 @@ size-other-than-16-or-32|--build x --size 24 p0.png
 size-with-no-value|--build x p0.png --size
 size-for-the-window|--size=8
 size-with-split|--split --size 16 all.emuletoolbar.kad02.png slots
+keep-transparency-with-split|--split --keep-transparency all.emuletoolbar.kad02.png slots
+value-for-keep-transparency|--keep-transparency=yes --build x p0.png
 CASES
 [ -e "x$suffix" ] && fail "a usage error wrote a file"
 [ -e "od" ] && fail "a usage error made a folder"
 
 run help 0 --help
 [ "$(head -n1 out)" = "Usage: vantrel-toolbar [--size 32|16] [SKIN] [PICTURE...]" ] || fail "help does not start with the usage"
-for option in --build --from --size --split --help --version; do grep -q -- "$option" out || fail "help lacks $option"; done
+for option in --build --from --size --split --keep-transparency --help --version; do grep -q -- "$option" out || fail "help lacks $option"; done
 slot_order="Slots: 1 Connect, 2 Disconnect, 3 Stop connecting, 4 Kad, 5 Servers, 6 Transfers, 7 Search, 8 Shared files, 9 Messages, 10 IRC, 11 Statistics, 12 Options, 13 Tools, 14 Help."
 grep -qxF "$slot_order" out || fail "help lacks the line with the slots' order"
 [ -s err ] && fail "help said something on stderr"
@@ -166,6 +168,30 @@ pngcheck -v slots/slot-06-transfers.png | grep -q "32 x 32 image, 24-bit RGB, no
 [ "$(pixel slots/slot-06-transfers.png 31 31)" = "$(colour 5)" ] || fail "slot 6 is $(pixel slots/slot-06-transfers.png 31 31)"
 run rebuild 0 --build again slots/slot-*.png
 cmp -s "all$suffix" "again$suffix" || fail "split then build did not give the same bytes"
+
+# Transparency: icons with alpha built with --keep-transparency give an RGBA skin, transparent
+# where the icons are and never the colour under their transparent pixels; without it, the same
+# icons give a 24-bit skin. Split then build of the RGBA skin gives back its bytes.
+convert -size 40x40 xc:'rgba(255,255,255,0)' -fill 'rgb(200,40,60)' -draw 'circle 20,20 20,6' icon.png
+run keep-transparency 0 --build see --keep-transparency icon.png icon.png
+pngcheck -v "see$suffix" | grep -q "448 x 32 image, 32-bit RGB+alpha, non-interlaced" || fail "not an RGBA skin"
+[ "$(convert "see$suffix" -format '%[fx:int(255*p{0,0}.a)]' info:)" = 0 ] || fail "a corner is not transparent"
+[ "$(pixel "see$suffix" 16 16)" = "200,40,60" ] || fail "the middle is $(pixel "see$suffix" 16 16)"
+edge=$(convert "see$suffix" -crop 32x32+0+0 -alpha off -fill black -opaque 'rgb(200,40,60)' -format '%[max]' info:)
+[ "$edge" = 0 ] || fail "an edge pixel holds another colour than the icon's or black"
+run ignore-transparency 0 --build flat icon.png icon.png
+pngcheck -v "flat$suffix" | grep -q "448 x 32 image, 24-bit RGB, non-interlaced" || fail "not a 24-bit skin"
+[ "$(pixel "flat$suffix" 0 0)" = "255,255,255" ] || fail "the colour under the transparency is $(pixel "flat$suffix" 0 0)"
+run split-rgba 0 --split "see$suffix" see-slots
+pngcheck -v see-slots/slot-14-help.png | grep -q "32 x 32 image, 32-bit RGB+alpha, non-interlaced" || fail "slot 14 has no alpha"
+run rebuild-rgba 0 --build see-again --keep-transparency see-slots/slot-*.png
+cmp -s "see$suffix" "see-again$suffix" || fail "split then build of an RGBA skin did not give the same bytes"
+run from-rgba 0 --build from-see --from "see$suffix" - p1.png
+pngcheck -v "from-see$suffix" | grep -q "32-bit RGB+alpha" || fail "--from an RGBA skin lost its alpha"
+run small-keep-transparency 0 --build small-see --size 16 --keep-transparency icon.png
+pngcheck -v "small-see$suffix" | grep -q "224 x 16 image, 32-bit RGB+alpha, non-interlaced" || fail "not a small RGBA skin"
+run small-from-rgba 0 --build small-from-see --size 16 --from "see$suffix" -
+pngcheck -v "small-from-see$suffix" | grep -q "224 x 16 image, 32-bit RGB+alpha" || fail "the small skin from an RGBA one lost its alpha"
 
 # A folder typed with a trailing slash, as shell completion types it: one that exists, and new ones
 # under an existing folder.

@@ -46,7 +46,8 @@ command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is mi
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refuses the entry: $report"
 [ -z "$report" ] || fail "desktop-file-validate warns: $report"
 
-field() { sed -n "s/^$1=//p" "$entry"; }
+# A key of the entry's main group, or of the group given.
+field() { sed -n "/^\[${2:-Desktop Entry}\]\$/,/^\[/s/^$1=//p" "$entry"; }
 [ "$(field Name)" = "Vantrel ToolBar" ] || fail "Name is '$(field Name)'"
 [ "$(field Exec)" = "vantrel-toolbar %F" ] || fail "Exec is '$(field Exec)', not the program with the files"
 mime_types="image/png;image/jpeg;image/bmp;image/gif;image/x-tga;image/x-icon;image/vnd.microsoft.icon;image/x-win-bitmap;"
@@ -54,12 +55,16 @@ mime_types+="image/webp;image/svg+xml;image/svg+xml-compressed;"
 [ "$(field MimeType)" = "$mime_types" ] || fail "MimeType is '$(field MimeType)', not every format the program reads"
 [ "$(field Icon)" = "$(basename "$icon" .png)" ] || fail "Icon '$(field Icon)' does not name the installed icon"
 field Categories | tr ';' '\n' | grep -qx Graphics || fail "not in the Graphics category"
+[ "$(field Actions)" = "keep-transparency;" ] || fail "Actions is '$(field Actions)'"
+action="Desktop Action keep-transparency"
+[ "$(field Name "$action")" = "New skin keeping transparency" ] || fail "the action is named '$(field Name "$action")'"
+[ "$(field Exec "$action")" = "vantrel-toolbar --keep-transparency" ] || fail "the action runs '$(field Exec "$action")'"
 
 # The man page renders without a warning, and names every option.
 command -v groff >/dev/null || fail "groff is missing"
 warnings=$(groff -man -ww -z "$manual" 2>&1) || fail "groff refuses the man page: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
-for option in --build --from --size --split --help --version; do
+for option in --build --from --size --split --keep-transparency --help --version; do
   grep -qF -- "${option//-/\\-}" "$manual" || fail "the man page does not name $option"
 done
 

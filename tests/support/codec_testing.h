@@ -49,17 +49,33 @@ class TempFile {
   std::filesystem::path path_;
 };
 
-// Keeps every row in a zero-filled buffer, and counts the rows delivered.
+// Keeps every row in a zero-filled buffer, and counts the rows delivered. One that keeps
+// transparency holds the alpha of RGBA rows too (255 for the others).
 class CollectingSink : public platform::PictureSink {
  public:
-  int width = 0, height = 0, rowsDelivered = 0;
-  Bytes rgb;
+  int width = 0, height = 0, rowsDelivered = 0, rgbaRows = 0;
+  bool keeping = false;
+  Bytes rgb, alpha;
   std::vector<int> rowOrder;  // the y of every row, in the order delivered
   bool begin(int w, int h) override {
     width = w;
     height = h;
     rgb.assign(static_cast<std::size_t>(w) * h * 3, 0);
+    alpha.assign(static_cast<std::size_t>(w) * h, 255);
     return true;
+  }
+  bool keepsTransparency() const override { return keeping; }
+  void putRgbaRow(int y, const std::uint8_t* rgba, int w) override {
+    EXPECT_TRUE(keeping) << "an RGBA row for a sink that does not keep transparency";
+    EXPECT_EQ(w, width);
+    PictureSink::putRgbaRow(y, rgba, w);
+    if (y < 0 || y >= height) return;
+    for (int x = 0; x < width; ++x) alpha[static_cast<std::size_t>(y) * width + x] = rgba[4 * x + 3];
+    ++rgbaRows;
+  }
+  // As RgbColor with the alpha in the top byte.
+  std::uint32_t pixelWithAlpha(int x, int y) const {
+    return pixel(x, y) | std::uint32_t{alpha[static_cast<std::size_t>(y) * width + x]} << 24;
   }
   platform::PictureError refusal() const override { return platform::PictureError::outOfMemory; }
   void putRow(int y, const std::uint8_t* row) override {
@@ -125,6 +141,18 @@ inline void decodeBytes(const platform::PictureReader& reader, const Bytes& byte
   ASSERT_EQ(file.error, platform::PictureError::none);
   out.header = reader.readHeader(file.picture);
   if (out.header.ok()) out.status = reader.decode(file.picture, hint, out.sink);
+}
+
+// The same, for a sink that keeps transparency: every pixel as RgbColor with its alpha on top.
+inline std::vector<std::uint32_t> decodeKeepingTransparency(const platform::PictureReader& reader, const Bytes& bytes) {
+  Decoded out;
+  out.sink.keeping = true;
+  decodeBytes(reader, bytes, out);
+  EXPECT_TRUE(out.status.ok()) << int(out.status.error);
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < out.sink.height; ++y)
+    for (int x = 0; x < out.sink.width; ++x) pixels.push_back(out.sink.pixelWithAlpha(x, y));
+  return pixels;
 }
 
 // Red + 256 green + 65536 blue, top row first: a different colour in every pixel, none black.

@@ -81,6 +81,7 @@ void resetProgram(int depth) {
   activateMainWindow();
   currentSlot = 0;
   keyLatch = 0;
+  importsKeepTransparency = false;
   createStrip(largeSlotSize);
   runFrames(1);
 }
@@ -135,6 +136,11 @@ std::uint32_t surfacePixel(int x, int y) { return platform::pixelAsRgb(surface()
 
 std::uint32_t stripPixel(int x, int y) {
   return platform::pixelAsRgb(*platform::surfaceImage(toolbarStripImage), x, y);
+}
+
+std::uint8_t stripAlpha(int x, int y) {
+  const std::vector<std::uint8_t>& alpha = *platform::surfaceImageAlpha(toolbarStripImage);
+  return alpha.empty() ? 255 : alpha[static_cast<std::size_t>(y) * stripWidth() + x];
 }
 
 void fillStrip(std::uint32_t (*colourAt)(int x, int y)) {

@@ -26,8 +26,8 @@ constexpr std::uint32_t returnKey = 36, s = 39, a = 38, leftShift = 50, keypadEn
 
 // Starts the program once per test process and puts it back in its start-up state: cursor on
 // slot 0, latch clear, strip black with no slot holding a picture, no key down, main window
-// active, dialogs cancelled, messages recorded, no dialog folder remembered. The surface takes the
-// given depth (32, or 16 as on a 16-bit screen).
+// active, dialogs cancelled, messages recorded, no dialog folder remembered, imports ignoring
+// transparency. The surface takes the given depth (32, or 16 as on a 16-bit screen).
 void resetProgram(int depth = 32);
 
 // What the program keeps for its next run: $XDG_CONFIG_HOME/vantrel-toolbar/dialogs.ini.
@@ -54,6 +54,7 @@ const std::vector<ShownMessage>& shownMessages();
 const QImage& surface();
 std::uint32_t surfacePixel(int x, int y);  // as RgbColor
 std::uint32_t stripPixel(int x, int y);
+std::uint8_t stripAlpha(int x, int y);  // 255 while the strip holds no transparency
 void fillStrip(std::uint32_t (*colourAt)(int x, int y));
 
 QWidget* mainWindow();
