@@ -123,6 +123,40 @@ TEST(SvgReader, DrawsAtTheSizeAskedForAsLibrsvgDoes) {
   }
 }
 
+// For a sink that keeps transparency: the colour and alpha librsvg's own render gives, as
+// rsvg-convert writes it with no background.
+TEST(SvgReader, GivesItsAlphaToASinkThatKeepsIt) {
+  const Bytes document = textBytes(svgOpen + R"(viewBox="0 0 10 10"><rect width="10" height="5" fill="#ff8040" fill-opacity="0.5"/>)"
+                                             R"(<circle cx="5" cy="7" r="3" fill="#40c0ff" opacity="0.25"/></svg>)");
+  Decoded ours;
+  ours.sink.keeping = true;
+  decodeBytes(svgReader, document, ours, {32, 32});
+  ASSERT_TRUE(ours.status.ok()) << int(ours.status.error);
+  testing_support::TempFolder folder;
+  testing_support::writeFile(folder / "in.svg", document);
+  const std::string command = "rsvg-convert -w 32 -h 32 -o '" + (folder / "out.png").string() + "' '" + (folder / "in.svg").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::vector<std::uint32_t> reference = testing_support::decodeKeepingTransparency(platform::pngReader, testing_support::readFileBytes(folder / "out.png"));
+  ASSERT_EQ(reference.size(), std::size_t{32 * 32});
+  int transparent = 0, translucent = 0, differing = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const std::uint32_t mine = ours.sink.pixelWithAlpha(x, y), theirs = reference[y * 32 + x];
+      transparent += (mine >> 24) == 0;
+      translucent += (mine >> 24) > 0 && (mine >> 24) < 255;
+      if ((theirs >> 24) == 0) {
+        differing += mine != 0;  // fully transparent: (0, 0, 0, 0)
+        continue;
+      }
+      for (int shift = 0; shift < 32; shift += 8)
+        differing += std::abs(int(mine >> shift & 0xFF) - int(theirs >> shift & 0xFF)) > 1;
+    }
+  }
+  EXPECT_GT(transparent, 0);
+  EXPECT_GT(translucent, 0);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(SvgReader, CompressedDrawsAsPlain) {
   const Bytes plain = textBytes(svgOpen + R"(viewBox="0 0 100 100">)" + squares + "</svg>");
   Decoded fromPlain, fromCompressed;

@@ -1,8 +1,8 @@
 // The SVG reader: documents, plain or gzip-compressed (SVGZ), drawn through librsvg straight at the
 // size they are decoded for, the whole viewport stretched to it as every picture is scaled. librsvg
 // is given the bytes alone, with no file name to resolve references against, so it reads nothing
-// outside the file: no image, no XInclude, no stylesheet. The drawing keeps its transparency, but
-// as transparency plays no part in the import, it is handed on standing on black.
+// outside the file: no image, no XInclude, no stylesheet. The drawing keeps its transparency: a
+// sink that keeps transparency gets it, any other the drawing standing on black.
 // Refusals: fileTooLarge (over 256 MiB, an SVGZ's text too), badSvg (librsvg refused the document
 // or its drawing, its limits on entities, nesting and references included), emptyPicture,
 // tooLarge (a full-size drawing over 32767 pixels wide, cairo's limit), outOfMemory, and what the
@@ -253,18 +253,42 @@ void premultipliedToRgb(const std::uint8_t* argbRow, std::uint8_t* rgb, int widt
   }
 }
 
+// For a sink that keeps transparency: the colour taken back out of the premultiplied pixel,
+// rounded, and the alpha; a fully transparent pixel is (0, 0, 0, 0).
+void premultipliedToRgba(const std::uint8_t* argbRow, std::uint8_t* rgba, int width) {
+  for (int x = 0; x < width; ++x, rgba += 4) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, argbRow + 4 * static_cast<std::size_t>(x), 4);
+    const std::uint32_t alpha = pixel >> 24;
+    const auto straight = [alpha](std::uint32_t premultiplied) {
+      return static_cast<std::uint8_t>(alpha == 0 ? 0 : (premultiplied * 255 + alpha / 2) / alpha);
+    };
+    rgba[0] = straight(pixel >> 16 & 0xFF);
+    rgba[1] = straight(pixel >> 8 & 0xFF);
+    rgba[2] = straight(pixel & 0xFF);
+    rgba[3] = static_cast<std::uint8_t>(alpha);
+  }
+}
+
 PictureError drawInto(RsvgHandle* handle, const DocumentArea& document, int width, int height, PictureSink& sink) {
   const int bandRows = static_cast<int>(std::clamp<std::size_t>(maxBandBytes / (4 * static_cast<std::size_t>(width)), 1, static_cast<std::size_t>(height)));
   Surface band(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows));
   if (cairo_surface_status(band.get()) != CAIRO_STATUS_SUCCESS) return PictureError::outOfMemory;
   const int stride = cairo_image_surface_get_stride(band.get());
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3);
+  const bool withAlpha = sink.keepsTransparency();
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3));
   for (int top = 0; top < height; top += bandRows) {
     if (!drawBand(handle, document, width, height, top, band.get())) return PictureError::badSvg;
     const std::uint8_t* pixels = cairo_image_surface_get_data(band.get());
     for (int y = top; y < std::min(height, top + bandRows); ++y) {
-      premultipliedToRgb(pixels + static_cast<std::size_t>(y - top) * stride, rgb.data(), width);
-      sink.putRow(y, rgb.data());
+      const std::uint8_t* drawn = pixels + static_cast<std::size_t>(y - top) * stride;
+      if (withAlpha) {
+        premultipliedToRgba(drawn, row.data(), width);
+        sink.putRgbaRow(y, row.data(), width);
+      } else {
+        premultipliedToRgb(drawn, row.data(), width);
+        sink.putRow(y, row.data());
+      }
     }
   }
   return PictureError::none;

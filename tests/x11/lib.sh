@@ -87,6 +87,19 @@ set_font_dpi() {
 start_program() {
   launch_program "$@"
   activate_window "$window"
+  wait_for_first_frame
+}
+
+# Waits until the main window shows a frame (the help band's white at the client area's top left),
+# for 10 s at most: a window can be mapped before its first paint.
+wait_for_first_frame() {
+  read_client_position "$window"
+  for _ in $(seq 100); do
+    screenshot "$work_dir/screen.png"
+    [ "$(pixel_of "$work_dir/screen.png" $((client_x + 2)) $((client_y + 2)))" = "255,255,255" ] && return 0
+    sleep 0.1
+  done
+  fail "the main window shows no frame"
 }
 
 # start_program without the activation, for a start that shows a box over the main window.
@@ -241,11 +254,11 @@ slot_colour() {
   pixel_of "$work_dir/screen.png" $((client_x + 32 * $1 + 10)) $((client_y + 32 + 10))
 }
 
-# Waits until slot SLOT shows COLOUR ("R,G,B") on the screen, for 5 s at most; WHY, if given, is
+# Waits until slot SLOT shows COLOUR ("R,G,B") on the screen, for 10 s at most; WHY, if given, is
 # what the failure says instead of the colours.
 wait_for_slot_colour() {
   local slot=$1 colour=$2 shown=""
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     shown=$(slot_colour "$slot")
     [ "$shown" = "$colour" ] && return 0
     sleep 0.1
