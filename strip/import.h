@@ -7,7 +7,7 @@
 #include "strip/picture_samples.h"
 
 // The open dialog's title, and that of every box about a picture opened or dropped.
-constexpr char openPictureTitle[] = "Open picture";
+std::string openPictureTitle();
 
 // Overwrites the slot-sized square at column left of an off-screen image with the samples.
 void plotSquare(int imageNumber, int left, const SampleTable& samples);

@@ -15,6 +15,8 @@ export HOME="$work_dir/user-home" XDG_CONFIG_HOME="$work_dir/user-home/.config" 
 export XDG_CACHE_HOME="$work_dir/user-home/.cache" XDG_STATE_HOME="$work_dir/user-home/.local/state" XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A bare X server, no desktop: Qt picks no platform theme, so the dialogs are Qt's own widgets.
+unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
