@@ -7,12 +7,14 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/scripted_modes.h"
+#include "platform/translations.h"
 #include "platform/windows.h"
 #include "strip/drop.h"
 #include "strip/skin.h"
 #include "strip/toolbar.h"
 
 int main(int argc, char** argv) {
+  platform::loadTranslations();
   const CommandLine commandLine = parseCommandLine(argc, argv);
   if (commandLine.mode != RunMode::window) return runScriptedMode(commandLine);
   std::string whyNot;

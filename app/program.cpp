@@ -3,6 +3,7 @@
 #include "app/program.h"
 
 #include "app/credits.h"
+#include "platform/codecs/sentences.h"
 #include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
 #include "platform/fonts_labels.h"
@@ -51,7 +52,7 @@ bool startProgram(std::string& whyNot) {
   platform::openKeyboard();
   if (!platform::openWindow(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, "Vantrel ToolBar",
                             platform::WindowStyle::captioned)) {
-    whyNot = "cannot start: the main window cannot be created.";
+    whyNot = platform::sentence("start-up", "cannot start: the main window cannot be created.");
     return false;
   }
   openStrip();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "platform/codecs/sentences.h"
 #include "platform/image_writer.h"
 #include "strip/export.h"
 #include "strip/import.h"
@@ -21,9 +22,12 @@ namespace {
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-void sayCouldNot(const std::string& what, const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "vantrel-toolbar: could not %s \"%s\": %s\n", what.c_str(), path.c_str(), why.c_str());
+// The sentence has the file's name as %1 and the reason as %2.
+void sayCouldNot(const std::string& sentence, const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "vantrel-toolbar: %s\n", platform::fillIn(sentence, {path, why}).c_str());
 }
+
+std::string couldNotLoad() { return platform::sentence("command line", "could not load \"%1\": %2"); }
 
 // Every picture is tried, so that one run names every file that does not load. The strip takes
 // the size asked for, else that of the skin it starts from, else the large one.
@@ -33,13 +37,13 @@ bool fillStrip(const CommandLine& build) {
   createStrip(build.slotSize ? build.slotSize : largeSlotSize);
   const int skinSize = build.slotSize ? build.slotSize : skinOwnSize;
   if (!build.skin.empty() && !loadSkinIntoStrip(build.skin, whyNot, skinSize)) {
-    sayCouldNot("load", build.skin, whyNot);
+    sayCouldNot(couldNotLoad(), build.skin, whyNot);
     allLoaded = false;
   }
   for (int slot = 0; slot < static_cast<int>(build.pictures.size()); ++slot) {
     const std::string& picture = build.pictures[slot];
     if (picture == "-" || loadPictureIntoSlot(picture, slot, whyNot)) continue;
-    sayCouldNot("load", picture, whyNot);
+    sayCouldNot(couldNotLoad(), picture, whyNot);
     allLoaded = false;
   }
   return allLoaded;
@@ -50,7 +54,8 @@ int buildSkin(const CommandLine& build) {
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
   if (const platform::SaveStatus saved = saveStripTo(path); !saved.ok()) {
-    sayCouldNot("save the strip to", path, platform::describeSaveStatus(saved));
+    sayCouldNot(platform::sentence("command line", "could not save the strip to \"%1\": %2"), path,
+                platform::describeSaveStatus(saved));
     return exitFailure;
   }
   std::printf("%s\n", path.c_str());
@@ -60,12 +65,13 @@ int buildSkin(const CommandLine& build) {
 int splitSkin(const CommandLine& split) {
   std::string whyNot;
   if (!loadSkinIntoStrip(split.skin, whyNot)) {
-    sayCouldNot("load", split.skin, whyNot);
+    sayCouldNot(couldNotLoad(), split.skin, whyNot);
     return exitFailure;
   }
   const SlotSaving saved = saveSlotsAsPictures(split.folder);
   if (!saved.status.ok()) {
-    sayCouldNot("save the slot to", saved.path, platform::describeSaveStatus(saved.status));
+    sayCouldNot(platform::sentence("command line", "could not save the slot to \"%1\": %2"), saved.path,
+                platform::describeSaveStatus(saved.status));
     return exitFailure;
   }
   std::printf("%s\n", split.folder.c_str());
@@ -107,8 +113,9 @@ int checkStandardOutput(int status) {
   const bool closed = std::fclose(stdout) == 0;
   const int error = errno;
   if (!failedBefore && (closed || (!printed && error == EBADF))) return status;
-  std::fprintf(stderr, "vantrel-toolbar: could not write to standard output: %s.\n",
-               closed ? "a write failed" : std::strerror(error));
+  const std::string why = closed ? platform::sentence("command line", "a write failed") : std::strerror(error);
+  std::fprintf(stderr, "vantrel-toolbar: %s\n",
+               platform::fillIn(platform::sentence("command line", "could not write to standard output: %1."), {why}).c_str());
   return status == 0 ? exitFailure : status;
 }
 

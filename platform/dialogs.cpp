@@ -1,4 +1,5 @@
-// The file dialogs and message boxes: Qt's own widget dialogs, modal on the main window, set up
+// The file dialogs and message boxes: the desktop's own file dialog where its platform theme or
+// portal offers one, else Qt's widget dialog; modal on the main window, set up
 // from a default file ("C:\folder\name" or "/folder/name") and a Windows-style filter string
 // ("name|pattern;pattern"), starting where the user last was, and handing back the chosen file's
 // bytes, which Qt's text does not always hold; and the seams through which tests answer them
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/codecs/sentences.h"
 #include "platform/internal/held_keys.h"
 #include "platform/internal/window_widgets.h"
 #include "platform/internal/wine_folders.h"
@@ -237,11 +239,15 @@ ShownStart shownStartOf(const DialogRequest& request) {
 }
 
 QString unreadableNameSentence(const QString& path) {
-  return QString("The name \"%1\" cannot be read in this language setting. Choose another name.").arg(path);
+  return QString::fromStdString(
+             sentence("dialogs", "The name \"%1\" cannot be read in this language setting. Choose another name."))
+      .arg(path);
 }
 
 // Qt's dialog hands back text; the program's dialogs hand back the bytes of the chosen file, and
-// refuse a name that text cannot give back, and a typed name in a folder that is not there.
+// refuse a name that text cannot give back, and a typed name in a folder that is not there. A
+// desktop's own dialog has closed by the time it is accepted: after a refusal it counts as
+// cancelled, where Qt's widget dialog stays for another try.
 class FileDialog : public QFileDialog {
  public:
   FileDialog(QWidget* owner, const QString& title, const DialogRequest& request)
@@ -256,23 +262,27 @@ class FileDialog : public QFileDialog {
     // Qt goes into a folder it can show.
     if (isFolder(*chosen)) return isShownExactly(*chosen) ? QFileDialog::accept() : refuse(unreadableNameSentence(files.first()));
     const std::string folder = fs::path(*chosen).parent_path().string();
-    if (!isFolder(folder)) return refuse(QString("The folder \"%1\" does not exist.").arg(shownText(folder)));
+    const QString folderMissing = QString::fromStdString(sentence("dialogs", "The folder \"%1\" does not exist."));
+    if (!isFolder(folder)) return refuse(folderMissing.arg(shownText(folder)));
     chosenPath_ = *chosen;
     QFileDialog::accept();
   }
 
  private:
-  void refuse(const QString& why) { showPlainMessage(this, windowTitle(), why); }
+  void refuse(const QString& why) {
+    showPlainMessage(this, windowTitle(), why);
+    if (!findChild<QWidget*>(QStringLiteral("fileNameEdit"))) reject();
+  }
 
   const DialogRequest& request_;
   std::string chosenPath_;
 };
 
 void setUp(FileDialog& dialog, const DialogRequest& request) {
-  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  // The desktop's own dialog when there is one: Qt asks the platform theme (or the portal).
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(request.kind == DialogKind::save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);  // one file, which need not exist
-  if (request.kind == DialogKind::open) dialog.setLabelText(QFileDialog::Accept, "&Open");
   const ShownStart start = shownStartOf(request);
   dialog.setDirectory(start.folder);
   QString nameFilter = QString::fromStdString(request.filterName + " (" + request.patterns + ")");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/codecs/png_writer.h"
+#include "platform/codecs/sentences.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -81,8 +82,8 @@ SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t for
 
 std::string describeSaveStatus(const SaveStatus& status) {
   switch (status.image) {
-    case ImageError::noImage: return "The picture to save could not be read.";
-    case ImageError::noWriter: return "This file format cannot be written.";
+    case ImageError::noImage: return sentence("save errors", "The picture to save could not be read.");
+    case ImageError::noWriter: return sentence("save errors", "This file format cannot be written.");
     case ImageError::none: break;
   }
   return describeSaveError(status.file);

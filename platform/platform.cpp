@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/codecs/sentences.h"
 #include "platform/internal/held_keys.h"
 #include "platform/internal/screen_scale.h"
+#include "platform/internal/toolkit_translations.h"
 
 namespace platform {
 namespace {
@@ -48,8 +50,11 @@ std::string packageOfPlugin(const QString& plugin) {
 
 std::string missingPluginReason(const QString& plugin) {
   const std::string package = packageOfPlugin(plugin);
-  return "cannot start: the Qt platform plugin \"" + plugin.toStdString() + "\" is not installed" +
-         (package.empty() ? "." : " (install the package " + package + ").");
+  const std::string name = plugin.toStdString();
+  if (package.empty()) return fillIn(sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed."), {name});
+  return fillIn(
+      sentence("start-up", "cannot start: the Qt platform plugin \"%1\" is not installed (install the package %2)."),
+      {name, package});
 }
 
 // Only in effect while the QApplication is being made: the toolkit's own start-up chatter is
@@ -62,7 +67,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
   if (type != QtFatalMsg) return;
   const std::string reason = state().missingPlugin.isEmpty()
-                                 ? "cannot start: the display " + displayName() + " cannot be opened."
+                                 ? fillIn(sentence("start-up", "cannot start: the display %1 cannot be opened."),
+                                          {displayName()})
                                  : missingPluginReason(state().missingPlugin);
   std::fprintf(stderr, "vantrel-toolbar: %s\n", reason.c_str());
   std::_Exit(1);
@@ -71,8 +77,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 bool screenHasEnoughColours(std::string& whyNot) {
   const int depth = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->depth() : 0;
   if (depth >= fewestBitsPerPixel) return true;
-  whyNot = "cannot start: the display has " + std::to_string(depth) + " bits per pixel; at least " +
-           std::to_string(fewestBitsPerPixel) + " are needed.";
+  whyNot = fillIn(sentence("start-up", "cannot start: the display has %1 bits per pixel; at least %2 are needed."),
+                  {std::to_string(depth), std::to_string(fewestBitsPerPixel)});
   return false;
 }
 
@@ -83,23 +89,24 @@ bool startUp(std::string& whyNot) {
   const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (!platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && !wayland) {
-    whyNot = "cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).";
+    whyNot = sentence("start-up", "cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
     return false;
   }
   // X11 first: a Wayland client cannot place its own window, and the window is centred. Wayland
   // only in a Wayland session: tried elsewhere, its library complains on standard error.
   if (!platformChosen) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
-  // Sizes are in screen pixels: without this, Qt enlarges windows on screens that are not 96 dpi.
-  // The program scales its own windows by a whole factor instead.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  ScaleSettings scale = takeScaleSettings();
+  // Qt scales the dialogs as any Qt program's; the program's own windows keep a whole factor.
+  ScaleSettings scale = readScaleSettings();
   qInstallMessageHandler(startUpMessages);
   platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
+  installToolkitTranslations();
   watchHeldKeys();
   if (!screenHasEnoughColours(whyNot)) return false;
-  scale.fontDpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
-  useWindowScale(scaleFor(scale));
+  // Qt takes the font dpi as its factor (144 dpi: 1.5) and gives logical sizes at 96 dpi.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  scale.fontDpi = screen->logicalDotsPerInchY() * screen->devicePixelRatio();
+  useWindowScale(scaleFor(scale), screen->devicePixelRatio());
   return true;
 }
 

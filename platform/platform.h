@@ -7,7 +7,7 @@
 namespace platform {
 
 // Starts the toolkit: X11 preferred over Wayland (a Wayland client cannot place its own window),
-// no high-DPI scaling by Qt, the windows scaled by the program's whole factor instead. Returns
+// the dialogs scaled by Qt, the program's windows by the program's whole factor. Returns
 // false, with a one-line reason, when no display can be opened, a platform plugin is missing or
 // the screen has fewer than 16 bits per pixel.
 bool startUp(std::string& whyNot);

@@ -54,8 +54,8 @@ bool takeMousePress(const QMouseEvent& event) {
 void showPointerTip(const QHelpEvent& event, QWidget& window) {
   const PointerTip* tip = tipAt(framePointOf(event.pos()));
   if (!tip) return QToolTip::hideText();
-  const int scale = windowScale();
-  const QRect shownArea(tip->area.topLeft() * scale, tip->area.size() * scale);
+  const double scale = logicalPixelsPerProgramPixel();
+  const QRect shownArea = QRectF(QPointF(tip->area.topLeft()) * scale, QSizeF(tip->area.size()) * scale).toRect();
   QToolTip::showText(event.globalPos(), tip->text, &window, shownArea);
 }
 

@@ -175,12 +175,15 @@ void presentFrame() {
 
 bool presentingFrame() { return state().presenting; }
 
-// Without smoothing, a whole factor repeats each pixel: the enlarged frame is the frame, pixel for pixel.
+// Without smoothing, a whole factor repeats each pixel: the enlarged frame is the frame, pixel for
+// pixel. The painter's logical pixels are Qt's; scaled to program pixels, a program pixel covers
+// exactly the window scale's square of screen pixels.
 void paintSurface(int windowNumber, QPainter& painter) {
   const QImage* buffer = surfaceBuffer();
   if (windowNumber != state().window || !buffer) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(QPoint(0, 0), buffer->size() * windowScale()), *buffer);
+  painter.scale(logicalPixelsPerProgramPixel(), logicalPixelsPerProgramPixel());
+  painter.drawImage(QPoint(0, 0), *buffer);
 }
 
 void releaseSurface() {

@@ -6,6 +6,8 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/internal/exact_window_size.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
@@ -106,9 +109,16 @@ class PlatformWindow : public QWidget {
 
   // Centres the window for the frame it has now. A busy window manager may report the frame only
   // after this; the move that comes with it centres the window again for the real frame.
+  // In screen pixels where the window system allows: a logical pixel may be two of them.
   void centre() {
     centredFor_ = windowHandle()->frameMargins();
-    centreOnPrimaryScreen(*windowHandle(), centredFor_);
+    if (!centreExactly(*this, screenSize_)) centreOnPrimaryScreen(*windowHandle(), centredFor_);
+  }
+
+  // The client size in screen pixels, set exactly when no whole number of logical pixels gives it.
+  void useScreenSize(const QSize& screenPixels, bool exactSizeNeeded) {
+    screenSize_ = screenPixels;
+    if (exactSizeNeeded) setExactClientSize(*this, screenPixels);
   }
 
  protected:
@@ -129,6 +139,7 @@ class PlatformWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     paintSurface(number_, painter);
+    paintLabelsOf(*this, painter);
     if (!presentingFrame()) queueEvent(eventRepaint);
   }
   void dragEnterEvent(QDragEnterEvent* event) override { takeDragOver(*event); }
@@ -156,7 +167,21 @@ class PlatformWindow : public QWidget {
   }
   int number_;
   QMargins centredFor_;
+  QSize screenSize_;  // the client area in screen pixels
 };
+
+// Assistive technology sees each of the program's windows as a window (a frame), named by its
+// title, rather than as an unnamed part of another.
+QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
+  auto* window = dynamic_cast<PlatformWindow*>(object);
+  return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
+void reportWindowsAsWindows() {
+  static bool installed = false;
+  if (!installed) QAccessible::installFactory(accessibleWindow);
+  installed = true;
+}
 
 Qt::WindowFlags flagsFor(WindowStyle style) {
   if (style == WindowStyle::borderless) return Qt::Window | Qt::FramelessWindowHint;
@@ -178,14 +203,17 @@ void waitUntilExposed(QWidget& window) {
 
 bool openWindow(int number, int, int, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style) {
+  reportWindowsAsWindows();
   auto window = std::make_unique<PlatformWindow>(number);
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
   window->setWindowIcon(programIcon());
-  window->setFixedSize(clientWidth * windowScale(), clientHeight * windowScale());
+  const QSizeF logical = QSizeF(clientWidth, clientHeight) * logicalPixelsPerProgramPixel();
+  window->setFixedSize(logical.toSize());
   window->show();
   waitUntilExposed(*window);
   if (!window->windowHandle()) return false;
+  window->useScreenSize(QSize(clientWidth, clientHeight) * windowScale(), logical != QSizeF(logical.toSize()));
   if (style == WindowStyle::captioned) waitForFrame(*window->windowHandle());
   window->centre();
   window->raise();
@@ -221,6 +249,12 @@ int pollWindowEvent() {
   const int code = windows.queuedEvents.front();
   windows.queuedEvents.pop_front();
   return code;
+}
+
+void setWindowDescription(int number, const std::string& description) {
+  QWidget* window = windowWidget(number);
+  const QString text = QString::fromStdString(description);
+  if (window && window->accessibleDescription() != text) window->setAccessibleDescription(text);
 }
 
 void setWindowBackground(int number, RgbColor rgb) {

@@ -38,6 +38,10 @@ bool windowExistsForTesting(int number);
 // and returns the first event that queued, else eventNone.
 int pollWindowEvent();
 
+// What assistive technology (a screen reader) is told of the window besides its title; a change
+// is announced to it. Setting the same text again does nothing.
+void setWindowDescription(int number, const std::string& description);
+
 // Fills the client area wherever no child covers it.
 void setWindowBackground(int number, RgbColor rgb);
 

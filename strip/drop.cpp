@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drops.h"
 #include "strip/editor.h"
@@ -24,14 +25,17 @@ void openFirstSkin(std::vector<std::string>& paths, SkinTest isSkin) {
   paths.erase(skin);
 }
 
-void reportLeftOver(std::size_t count) {
-  const std::string files = count == 1 ? "1 file was" : std::to_string(count) + " files were";
-  platform::showMessage(openPictureTitle, files + " left out: the strip has no slot after the last one.");
+void reportLeftOver(int count) {
+  platform::showMessage(
+      openPictureTitle(),
+      platform::sentenceForCount("drop", "%n files were left out: the strip has no slot after the last one.",
+                                 "1 file was left out: the strip has no slot after the last one.", count));
 }
 
-void reportNotLocal(std::size_t count) {
-  const std::string entries = count == 1 ? "1 entry was" : std::to_string(count) + " entries were";
-  platform::showMessage(openPictureTitle, entries + " left out: only local files are taken.");
+void reportNotLocal(int count) {
+  platform::showMessage(openPictureTitle(),
+                        platform::sentenceForCount("drop", "%n entries were left out: only local files are taken.",
+                                                   "1 entry was left out: only local files are taken.", count));
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ void importFilesIntoSlots(std::vector<std::string> paths, int first, SkinTest is
   const std::size_t room = static_cast<std::size_t>(slotCount - first);
   for (std::size_t i = 0; i < std::min(room, paths.size()); ++i)
     importPictureFileIntoSlot(paths[i], first + static_cast<int>(i));
-  if (paths.size() > room) reportLeftOver(paths.size() - room);
+  if (paths.size() > room) reportLeftOver(static_cast<int>(paths.size() - room));
 }
 
 void importDroppedFiles() {
@@ -51,5 +55,5 @@ void importDroppedFiles() {
   if (!platform::takeDroppedFiles(drop)) return;
   const int under = slotShownAt(drop.x, drop.y);
   importFilesIntoSlots(std::move(drop.paths), under < 0 ? currentSlot : under, isSkinFile);
-  if (drop.leftOut > 0) reportNotLocal(static_cast<std::size_t>(drop.leftOut));
+  if (drop.leftOut > 0) reportNotLocal(drop.leftOut);
 }

@@ -2,9 +2,11 @@
 // a key acts once per press, and the latch clears only in a frame in which no key at all is down.
 #include "strip/editor.h"
 
+#include "platform/codecs/sentences.h"
 #include "platform/drawing.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
+#include "platform/windows.h"
 #include "strip/import.h"
 
 std::int32_t currentSlot = 0;
@@ -22,6 +24,17 @@ void drawOverlay() {
   platform::setOutlined();
   platform::drawBox(shownSlotSize * currentSlot, stripTop, shownSlotSize, shownSlotSize, cursorGreen);
   platform::endDrawing();
+}
+
+// What a screen reader says of the window: the slot under the cursor box, the client's button it is
+// for, and whether it holds a picture yet.
+void describeCursorSlot() {
+  const std::string sentence = slotHoldsPicture[currentSlot]
+                                   ? platform::sentence("slots", "Slot %1 of %2: %3, holds a picture")
+                                   : platform::sentence("slots", "Slot %1 of %2: %3, empty");
+  platform::setWindowDescription(mainWindowNumber, platform::fillIn(sentence, {std::to_string(currentSlot + 1),
+                                                                               std::to_string(slotCount),
+                                                                               slotButtonName(currentSlot)}));
 }
 
 }  // namespace
@@ -60,4 +73,5 @@ void handleEditorFrame() {
   // Right on the last slot and Left on the first use up the press and leave the cursor.
   if (currentSlot < 0) currentSlot = 0;
   if (currentSlot > lastSlot) currentSlot = lastSlot;
+  describeCursorSlot();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/image_writer.h"
 #include "strip/skin.h"
@@ -12,11 +13,14 @@
 
 namespace {
 
-constexpr char saveTitle[] = "Save ";
 constexpr char clientSkinsFolder[] = "C:\\Program Files\\eMule\\skins\\";
 
+// The save dialog's title, and that of the box that says a save failed.
+std::string saveTitle() { return platform::sentence("export", "Save "); }
+
 void reportSaveFailure(const std::string& path, const platform::SaveStatus& status) {
-  platform::showMessage(saveTitle, "Could not save the strip to \"" + path + "\".\n" + platform::describeSaveStatus(status));
+  const std::string message = platform::sentence("export", "Could not save the strip to \"%1\".\n%2");
+  platform::showMessage(saveTitle(), platform::fillIn(message, {path, platform::describeSaveStatus(status)}));
 }
 
 // An opened skin is written back where it came from; otherwise the client's skins folder.
@@ -45,7 +49,7 @@ platform::SaveStatus saveStripTo(const std::string& path) {
 }
 
 void exportStrip() {
-  platform::DialogResult chosen = platform::showSaveDialog(saveTitle, defaultSaveFile(), "png|*.png", 0);
+  platform::DialogResult chosen = platform::showSaveDialog(saveTitle(), defaultSaveFile(), "png|*.png", 0);
   if (chosen.outcome == platform::DialogOutcome::cancelled) return;
   std::string path = skinFileName(chosen.path);
   const platform::SaveStatus status = saveStripTo(path);

@@ -3,19 +3,25 @@
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "strip/slots.h"
 
 namespace {
 
 // One constant: the open dialog offers exactly the formats the readers take.
-constexpr char pictureFilter[] = "Images|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.webp;*.svg;*.svgz;*.ico;*.cur";
+constexpr char picturePatterns[] = "|*.png;*.jpeg;*.tga;*.bmp;*.jpg;*.gif;*.webp;*.svg;*.svgz;*.ico;*.cur";
+
+std::string pictureFilter() { return platform::sentence("import", "Images") + picturePatterns; }
 
 void reportLoadFailure(const std::string& path, const std::string& why) {
-  platform::showMessage(openPictureTitle, "Could not load \"" + path + "\".\n" + why);
+  const std::string message = platform::sentence("import", "Could not load \"%1\".\n%2");
+  platform::showMessage(openPictureTitle(), platform::fillIn(message, {path, why}));
 }
 
 }  // namespace
+
+std::string openPictureTitle() { return platform::sentence("import", "Open picture"); }
 
 bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot) {
   SampleTable samples;
@@ -23,6 +29,7 @@ bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot)
       importsKeepTransparency ? platform::Transparency::keptAndKeyed : platform::Transparency::ignored;
   if (!samplePictureFile(path, samples, whyNot, transparency)) return false;
   plotSquare(toolbarStripImage, slotSize * slot, samples);
+  slotHoldsPicture[slot] = true;
   return true;
 }
 
@@ -34,7 +41,7 @@ bool importPictureFileIntoSlot(const std::string& path, int slot) {
 }
 
 void importPictureIntoSlot() {
-  const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle, "", pictureFilter, 0);
+  const platform::DialogResult choice = platform::showOpenDialog(openPictureTitle(), "", pictureFilter(), 0);
   if (choice.outcome == platform::DialogOutcome::cancelled) return;
   importPictureFileIntoSlot(choice.path, currentSlot);
 }

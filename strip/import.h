@@ -5,7 +5,7 @@
 #include <string>
 
 // The open dialog's title, and that of every box about a picture opened or dropped.
-constexpr char openPictureTitle[] = "Open picture";
+std::string openPictureTitle();
 
 // The picture file, scaled to the slot size, into the slot. A file that does not load leaves the slot
 // as it was: false with the reason.

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/codecs/picture_store.h"
+#include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
@@ -25,8 +26,9 @@ std::string openedSkin;  // absolute, as opened
 std::string skinSizeText(int size) { return std::to_string(slotCount * size) + " x " + std::to_string(size); }
 
 std::string wrongSizeReason(const platform::PictureStatus& status) {
-  return "A skin is " + skinSizeText(largeSlotSize) + " or " + skinSizeText(smallSlotSize) +
-         " pixels; this picture is " + std::to_string(status.width) + " x " + std::to_string(status.height) + ".";
+  return platform::fillIn(platform::sentence("skin", "A skin is %1 or %2 pixels; this picture is %3 x %4."),
+                          {skinSizeText(largeSlotSize), skinSizeText(smallSlotSize), std::to_string(status.width),
+                           std::to_string(status.height)});
 }
 
 // "slot-04-kad.png": numbered, so that a shell's sorted slot-*.png is the slot order, and named
@@ -92,6 +94,7 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size) {
   if (!sampleWorkingPicture(status, slots.data(), slotCount, size, whyNot)) return false;
   if (size != slotSize) createStrip(size);
   for (int slot = 0; slot < slotCount; ++slot) plotSquare(toolbarStripImage, slotSize * slot, slots[slot]);
+  slotHoldsPicture.fill(true);
   if (platform::imageHoldsTransparency(toolbarStripImage)) importsKeepTransparency = true;
   return true;
 }
@@ -99,7 +102,8 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size) {
 bool openSkin(const std::string& path) {
   std::string whyNot;
   if (!loadSkinIntoStrip(path, whyNot)) {
-    platform::showMessage("Open skin", "Could not open the skin \"" + path + "\".\n" + whyNot);
+    const std::string message = platform::sentence("skin", "Could not open the skin \"%1\".\n%2");
+    platform::showMessage(platform::sentence("skin", "Open skin"), platform::fillIn(message, {path, whyNot}));
     return false;
   }
   std::error_code ignored;

@@ -5,5 +5,6 @@
 
 void createStrip(int size) {
   slotSize = size;
+  slotHoldsPicture = {};
   platform::createImage(toolbarStripImage, stripWidth(), stripHeight());
 }

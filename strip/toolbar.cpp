@@ -3,5 +3,8 @@
 #include "strip/toolbar.h"
 
 std::int32_t slotSize = largeSlotSize;
+std::array<bool, slotCount> slotHoldsPicture = {};
 
-std::string slotTitle(int slot) { return std::to_string(slot + 1) + " " + buttonNames[slot]; }
+std::string slotButtonName(int slot) { return platform::sentence("slots", buttonNames[slot]); }
+
+std::string slotTitle(int slot) { return std::to_string(slot + 1) + " " + slotButtonName(slot); }

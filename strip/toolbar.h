@@ -3,9 +3,12 @@
 // for the whole run.
 #pragma once
 
+#include <array>
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/codecs/sentences.h"
 #include "platform/terms.h"
 
 // The client's two toolbars: large icons read a 448 x 32 skin, small icons a 224 x 16 one.
@@ -28,13 +31,22 @@ inline int stripHeight() { return slotSize; }
 // Makes the strip anew, black, with slots of that side.
 void createStrip(int size);
 
-// The client's buttons in slot order; slots 1 to 3 are the three states of one button.
+// The client's buttons in slot order, in English (the split's file names); slots 1 to 3 are the
+// three states of one button.
 constexpr const char* buttonNames[slotCount] = {
-    "Connect", "Disconnect", "Stop connecting", "Kad",     "Servers", "Transfers", "Search",
-    "Shared files", "Messages", "IRC",         "Statistics", "Options", "Tools",   "Help",
+    platform::markedSentence("slots", "Connect"),    platform::markedSentence("slots", "Disconnect"),
+    platform::markedSentence("slots", "Stop connecting"), platform::markedSentence("slots", "Kad"),
+    platform::markedSentence("slots", "Servers"),    platform::markedSentence("slots", "Transfers"),
+    platform::markedSentence("slots", "Search"),     platform::markedSentence("slots", "Shared files"),
+    platform::markedSentence("slots", "Messages"),   platform::markedSentence("slots", "IRC"),
+    platform::markedSentence("slots", "Statistics"), platform::markedSentence("slots", "Options"),
+    platform::markedSentence("slots", "Tools"),      platform::markedSentence("slots", "Help"),
 };
 
-// "4 Kad": the slot's number as the user counts (from 1) and its button.
+// The slot's button in the user's language.
+std::string slotButtonName(int slot);
+
+// "4 Kad": the slot's number as the user counts (from 1) and its button, in the user's language.
 std::string slotTitle(int slot);
 
 // The end of every skin file's name, which the client looks for.
@@ -57,6 +69,8 @@ constexpr int slotPictureImage = 2;  // one slot on its own, for writing it as a
 
 extern std::int32_t currentSlot;  // 0 .. 13 between frames
 extern std::uint8_t keyLatch;     // 1 while an editor key press is used up
+// True for a slot a picture or a skin was loaded into; all false in a strip made anew.
+extern std::array<bool, slotCount> slotHoldsPicture;
 // Whether imports keep their pictures' transparency: set by the option, and for the rest of the
 // run once the strip holds transparency.
 extern bool importsKeepTransparency;

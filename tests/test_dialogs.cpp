@@ -73,7 +73,8 @@ TEST_F(RealDialogs, SaveDialogIsSetUpAsTheProgramAsks) {
            EXPECT_EQ(seen->acceptMode(), QFileDialog::AcceptSave);
            EXPECT_EQ(seen->fileMode(), QFileDialog::AnyFile);
            EXPECT_TRUE(seen->testOption(QFileDialog::DontConfirmOverwrite));
-           EXPECT_TRUE(seen->testOption(QFileDialog::DontUseNativeDialog));
+           // The desktop's own dialog where there is one; the headless platform has none.
+           EXPECT_FALSE(seen->testOption(QFileDialog::DontUseNativeDialog));
            EXPECT_EQ(seen->nameFilters(), QStringList{"png (*.png)"});
            EXPECT_TRUE(seen->defaultSuffix().isEmpty());
            seen->reject();

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/codecs/sentences.h"
+
 namespace platform {
 namespace {
 
@@ -36,61 +38,66 @@ PictureError pictureErrorForErrno(int error) {
 std::string describePictureError(const PictureStatus& status) {
   switch (status.error) {
     case PictureError::none:
-      return "The picture loaded.";
+      return sentence("picture errors", "The picture loaded.");
     case PictureError::fileMissing:
-      return "The file does not exist.";
+      return sentence("picture errors", "The file does not exist.");
     case PictureError::nameTooLong:
-      return "The file name is too long.";
+      return sentence("picture errors", "The file name is too long.");
     case PictureError::tooManyLinks:
-      return "The path has too many levels of links, or a loop of them.";
+      return sentence("picture errors", "The path has too many levels of links, or a loop of them.");
     case PictureError::accessDenied:
-      return "You do not have permission to read the file.";
+      return sentence("picture errors", "You do not have permission to read the file.");
     case PictureError::notRegularFile:
-      return "This is not a regular file.";
+      return sentence("picture errors", "This is not a regular file.");
     case PictureError::unreadable:
-      return "The file could not be read.";
+      return sentence("picture errors", "The file could not be read.");
     case PictureError::notAPicture:
-      return "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.";
+      return sentence("picture errors", "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.");
     case PictureError::badBitmap:
-      return "The file starts like a BMP picture but is not a bitmap the program can read.";
+      return sentence("picture errors", "The file starts like a BMP picture but is not a bitmap the program can read.");
     case PictureError::bitmapHoldsJpegOrPng:
-      return "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.";
+      return sentence("picture errors", "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.");
     case PictureError::unsupportedBitmap:
-      return "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are "
-             "not supported.";
+      return sentence("picture errors",
+                      "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are "
+                      "not supported.");
     case PictureError::badHeader:
-      return "The picture's header is damaged.";
+      return sentence("picture errors", "The picture's header is damaged.");
     case PictureError::noPixelData:
-      return "The picture's header is whole, but no pixel data follows it.";
+      return sentence("picture errors", "The picture's header is whole, but no pixel data follows it.");
     case PictureError::badChecksum:
-      return "The picture's data is damaged: a checksum does not match.";
+      return sentence("picture errors", "The picture's data is damaged: a checksum does not match.");
     case PictureError::unsupportedTga:
-      return "Colour-mapped and greyscale TGA pictures are not supported.";
+      return sentence("picture errors", "Colour-mapped and greyscale TGA pictures are not supported.");
     case PictureError::unsupportedTgaDepth:
-      return "TGA pictures of " + std::to_string(status.bitsPerPixel) +
-             " bits per pixel are not supported, only of 15, 16, 24 and 32.";
+      return fillIn(sentence("picture errors", "TGA pictures of %1 bits per pixel are not supported, only of 15, 16, 24 and 32."),
+                    {std::to_string(status.bitsPerPixel)});
     case PictureError::unsupportedJpeg:
-      return "12-bit and lossless JPEG pictures are not supported.";
+      return sentence("picture errors", "12-bit and lossless JPEG pictures are not supported.");
     case PictureError::emptyPicture:
-      return "The picture has no pixels.";
+      return sentence("picture errors", "The picture has no pixels.");
     case PictureError::tooLarge:
-      return "The picture is too large: " + std::to_string(status.width) + " x " +
-             std::to_string(status.height) + " pixels.";
+      return fillIn(sentence("picture errors", "The picture is too large: %1 x %2 pixels."),
+                    {std::to_string(status.width), std::to_string(status.height)});
     case PictureError::tooLargeToLoad:
-      return "The picture is too large to load: its " + std::to_string(status.width) + " x " +
-             std::to_string(status.height) + " pixels would take " + std::to_string(mebibytes(status.bytesNeeded)) +
-             " MiB to decode, more than the " + std::to_string(mebibytes(maxDecodeBytes)) + " MiB allowed.";
+      return fillIn(sentence("picture errors",
+                             "The picture is too large to load: its %1 x %2 pixels would take %3 MiB to decode, "
+                             "more than the %4 MiB allowed."),
+                    {std::to_string(status.width), std::to_string(status.height),
+                     std::to_string(mebibytes(status.bytesNeeded)), std::to_string(mebibytes(maxDecodeBytes))});
     case PictureError::tooManyScans:
-      return "The JPEG picture has more than 100 scans.";
+      return sentence("picture errors", "The JPEG picture has more than 100 scans.");
     case PictureError::outOfMemory:
-      return "There is not enough memory to load the picture.";
+      return sentence("picture errors", "There is not enough memory to load the picture.");
     case PictureError::fileTooLarge:
-      return "The file is too large: an SVG or WebP picture may take at most " +
-             std::to_string(mebibytes(maxWholeFileBytes)) + " MiB, an SVGZ one uncompressed.";
+      return fillIn(sentence("picture errors",
+                             "The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one "
+                             "uncompressed."),
+                    {std::to_string(mebibytes(maxWholeFileBytes))});
     case PictureError::badSvg:
-      return "The SVG picture could not be drawn: it is damaged, or too large or too complex.";
+      return sentence("picture errors", "The SVG picture could not be drawn: it is damaged, or too large or too complex.");
   }
-  return "The picture could not be loaded.";
+  return sentence("picture errors", "The picture could not be loaded.");
 }
 
 }  // namespace platform

@@ -13,7 +13,6 @@
 
 #include "platform/codecs/area_scaler.h"
 #include "platform/codecs/picture_decoding.h"
-#include "platform/codecs/stored_picture.h"
 
 namespace platform {
 namespace {

@@ -10,9 +10,14 @@
 namespace platform {
 namespace {
 
-int& currentScale() {
-  static int scale = 1;
-  return scale;
+struct Scales {
+  int window = 1;
+  double toolkit = 1;
+};
+
+Scales& current() {
+  static Scales scales;
+  return scales;
 }
 
 // A factor of at least 1, rounded down; 0 when the text is no such number.
@@ -29,12 +34,6 @@ int firstScreenFactor(const std::string& factors) {
   return wholeFactor(equals < 0 ? first : first.mid(equals + 1));
 }
 
-std::string takeVariable(const char* name) {
-  const std::string value = qgetenv(name).toStdString();
-  qunsetenv(name);
-  return value;
-}
-
 }  // namespace
 
 int scaleFor(const ScaleSettings& settings) {
@@ -44,18 +43,25 @@ int scaleFor(const ScaleSettings& settings) {
   return std::max(1, static_cast<int>(settings.fontDpi / 96));
 }
 
-ScaleSettings takeScaleSettings() {
+ScaleSettings readScaleSettings() {
   ScaleSettings settings;
-  settings.qtScaleFactor = takeVariable("QT_SCALE_FACTOR");
-  settings.qtScreenScaleFactors = takeVariable("QT_SCREEN_SCALE_FACTORS");
+  settings.qtScaleFactor = qgetenv("QT_SCALE_FACTOR").toStdString();
+  settings.qtScreenScaleFactors = qgetenv("QT_SCREEN_SCALE_FACTORS").toStdString();
   settings.gdkScale = qgetenv("GDK_SCALE").toStdString();
   return settings;
 }
 
-void useWindowScale(int scale) { currentScale() = std::max(scale, 1); }
+void useWindowScale(int scale, double toolkitScale) {
+  current().window = std::max(scale, 1);
+  current().toolkit = toolkitScale > 0 ? toolkitScale : 1;
+}
 
-int windowScale() { return currentScale(); }
+int windowScale() { return current().window; }
 
-int framePixelOf(double windowPosition) { return static_cast<int>(std::floor(windowPosition / windowScale())); }
+double logicalPixelsPerProgramPixel() { return current().window / current().toolkit; }
+
+int framePixelOf(double windowPosition) {
+  return static_cast<int>(std::floor(windowPosition / logicalPixelsPerProgramPixel()));
+}
 
 }  // namespace platform

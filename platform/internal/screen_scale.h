@@ -1,6 +1,8 @@
 // Inside the platform layer: the whole factor by which the program's windows are shown on a
 // high-DPI screen. Everything the program draws, and every position it is told, stays in its own
-// pixels; only the window widgets are that many times larger on the screen.
+// pixels; only the window widgets are that many times larger on the screen. The dialogs are Qt's
+// and scaled by Qt's own factor, which may be fractional (1.5 at 144 dpi): the program's windows
+// undo it, so that they stay whole-factor.
 #pragma once
 
 #include <string>
@@ -19,16 +21,19 @@ struct ScaleSettings {
 // down; never below 1.
 int scaleFor(const ScaleSettings& settings);
 
-// Reads the settings from the environment before the toolkit starts, and takes Qt's own two away:
-// Qt would otherwise scale the windows itself, on top of the program's whole factor.
-ScaleSettings takeScaleSettings();
+// Reads the settings from the environment before the toolkit starts; Qt reads them too.
+ScaleSettings readScaleSettings();
 
-// Set once at start-up; 1 until then.
-void useWindowScale(int scale);
+// Set once at start-up from the settings and Qt's device pixel ratio; 1 and 1 until then.
+void useWindowScale(int scale, double toolkitScale);
 
 // Screen pixels per program pixel in the program's windows: their client areas, labels and fonts
 // are this many times larger, and a position on one of them divided by it is a program pixel.
 int windowScale();
+
+// Qt's size (a logical pixel, in which widgets are placed) of one program pixel: the window scale
+// over Qt's device pixel ratio; 1 on a 96-dpi screen, 2/3 at 144 dpi, 1 at 192 dpi.
+double logicalPixelsPerProgramPixel();
 
 // The one place a position on a window becomes a program pixel: the pixel whose square holds the
 // point, so a point in the right half of a pixel is not rounded into the next one.

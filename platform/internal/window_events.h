@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class QPainter;
+class QWidget;
 
 namespace platform {
 
@@ -14,6 +15,10 @@ void takeActivationLoss();
 
 // Surface: paints the buffer into a window being repainted, when the surface is on that window.
 void paintSurface(int windowNumber, QPainter& painter);
+
+// Labels: draws the window's labels under a Qt factor other than 1, where they do not draw
+// themselves.
+void paintLabelsOf(QWidget& window, QPainter& painter);
 
 // Surface: true while presentFrame repaints, so that its own paint is not queued as an event.
 bool presentingFrame();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The install, as the README gives it, into a fresh prefix with a space in its path: the stripped
 # program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
-# places, its AppStream metainfo, the copyright and changelog in its doc folder, an entry that
-# desktop-file-validate accepts, that names the installed program and icon and opens the files of
-# every format it reads given by a file manager, metainfo that appstreamcli accepts, and nothing
-# else; then the README's uninstall removes every file. A real install's manifest in the build folder is kept.
+# places, its AppStream metainfo, the copyright and changelog in its doc folder, its translations,
+# an entry that desktop-file-validate accepts, that names the installed program and icon and opens
+# the files of every format it reads given by a file manager, metainfo that appstreamcli accepts
+# without a remark even when pedantic, a program that finds its translations from where it is
+# installed, and nothing else; then the README's uninstall removes every file. A real install's
+# manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
@@ -36,7 +38,8 @@ installed=$(cd "$prefix" && find . -type f | sort)
 expected=$(printf '%s\n' ./bin/vantrel-toolbar ./share/applications/vantrel-toolbar.desktop \
   ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png ./share/icons/hicolor/scalable/apps/vantrel-toolbar.svg \
   ./share/metainfo/org.vantrel.toolbar.metainfo.xml ./share/man/man1/vantrel-toolbar.1 \
-  ./share/doc/vantrel-toolbar/copyright ./share/doc/vantrel-toolbar/changelog.gz | sort)
+  ./share/doc/vantrel-toolbar/copyright ./share/doc/vantrel-toolbar/changelog.gz \
+  ./share/vantrel-toolbar/translations/vantrel-toolbar_{de,es,fr,it,pl,pt_BR,ru,zh_CN}.qm | sort)
 [ "$installed" = "$expected" ] || fail "installed files differ: $installed"
 
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (desktop-file-utils)"
@@ -82,7 +85,15 @@ rm -f "$prefix.svg.png"
 awk -v d="$difference" 'BEGIN { exit !(d < 0.1) }' || fail "the scalable icon differs from the 48x48 one by $difference"
 
 metainfo="$prefix/share/metainfo/org.vantrel.toolbar.metainfo.xml"
-report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $report"
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli refuses the metainfo: $report"
+# Each remark is a line "E: ", "W: ", "I: " or "P: " (pedantic) followed by what it is about.
+remarks=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+[ -z "$remarks" ] || fail "appstreamcli remarks on the metainfo: $remarks"
+grep -q '<release version="[0-9.]*" date="[0-9-]*">' "$metainfo" || fail "the metainfo names no release"
+
+# The installed program finds its translations beside it, wherever the prefix is.
+usage=$(cd / && env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$program" --help | head -n1)
+[ "$usage" = "Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]" ] || fail "the installed program's German help starts '$usage'"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the installed desktop entry"
 

@@ -42,10 +42,12 @@ checkControl() {
   description=$(field Description)
   [ -n "$(head -1 <<<"$description")" ] || fail "no short description"
   [ "$(wc -l <<<"$description")" -ge 3 ] || fail "no long description: $description"
-  # The libraries come from the binary itself, the typeface from the package's own list.
+  # The libraries come from the binary itself, the typeface and Qt's translations from the
+  # package's own list.
   local depends
   depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-  for needed in fonts-comic-neue libqt6widgets6 libqt6gui6 libpng16-16 libjpeg62-turbo librsvg2-2 libwebp7 libwebpdemux2 libc6; do
+  for needed in fonts-comic-neue qt6-translations-l10n libqt6widgets6 libqt6gui6 libpng16-16 libjpeg62-turbo librsvg2-2 \
+    libwebp7 libwebpdemux2 libc6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
   done
 }

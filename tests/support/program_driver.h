@@ -25,9 +25,9 @@ constexpr std::uint32_t returnKey = 36, s = 39, a = 38, leftShift = 50, keypadEn
 }
 
 // Starts the program once per test process and puts it back in its start-up state: cursor on
-// slot 0, latch clear, strip black, no key down, main window active, dialogs cancelled, messages
-// recorded, no dialog folder remembered, imports ignoring transparency. The surface takes the
-// given depth (32, or 16 as on a 16-bit screen).
+// slot 0, latch clear, strip black with no slot holding a picture, no key down, main window
+// active, dialogs cancelled, messages recorded, no dialog folder remembered, imports ignoring
+// transparency. The surface takes the given depth (32, or 16 as on a 16-bit screen).
 void resetProgram(int depth = 32);
 
 // What the program keeps for its next run: $XDG_CONFIG_HOME/vantrel-toolbar/dialogs.ini.

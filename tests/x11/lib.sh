@@ -15,6 +15,8 @@ export HOME="$work_dir/user-home" XDG_CONFIG_HOME="$work_dir/user-home/.config" 
 export XDG_CACHE_HOME="$work_dir/user-home/.cache" XDG_STATE_HOME="$work_dir/user-home/.local/state" XDG_RUNTIME_DIR="$work_dir/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A bare X server, no desktop: Qt picks no platform theme, so the dialogs are Qt's own widgets.
+unset QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID KDE_FULL_SESSION
 
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
@@ -89,15 +91,18 @@ start_program() {
 }
 
 # Waits until the main window shows a frame (the help band's white at the client area's top left),
-# for 10 s at most: a window can be mapped before its first paint.
+# for 10 s at most: a window can be mapped before its first paint, and placed by the window
+# manager after it is mapped, so its place is read anew each time.
 wait_for_first_frame() {
-  read_client_position "$window"
+  local shown=""
   for _ in $(seq 100); do
+    read_client_position "$window"
     screenshot "$work_dir/screen.png"
-    [ "$(pixel_of "$work_dir/screen.png" $((client_x + 2)) $((client_y + 2)))" = "255,255,255" ] && return 0
+    shown=$(pixel_of "$work_dir/screen.png" $((client_x + 2)) $((client_y + 2)))
+    [ "$shown" = "255,255,255" ] && return 0
     sleep 0.1
   done
-  fail "the main window shows no frame"
+  fail "the main window shows no frame: $shown at its client area's top left, $client_x,$client_y"
 }
 
 # start_program without the activation, for a start that shows a box over the main window.

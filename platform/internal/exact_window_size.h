@@ -1,0 +1,21 @@
+// Inside the platform layer: a window whose client size in screen pixels Qt's logical sizes
+// cannot give. Under a fractional Qt factor (1.5 at 144 dpi) 79 screen pixels are 52.67 logical
+// ones, and Qt rounds every size to whole logical pixels; on X11 the window's size and its size
+// hints are then set in screen pixels, and it is centred in screen pixels.
+#pragma once
+
+class QSize;
+class QWidget;
+
+namespace platform {
+
+// The window's client area exactly that many screen pixels, fixed. False where this cannot be
+// done (not X11); the window then keeps Qt's rounded size.
+bool setExactClientSize(QWidget& window, const QSize& screenPixels);
+
+// Centres the window, its client area that many screen pixels, with its frame on the primary
+// screen in screen pixels, as centring in logical pixels does at a factor of 1. False where this
+// cannot be done (not X11).
+bool centreExactly(QWidget& window, const QSize& screenPixels);
+
+}  // namespace platform
