@@ -13,6 +13,7 @@
 
 #include "platform/codecs/area_scaler.h"
 #include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/stored_picture.h"
 
 namespace platform {
 namespace {
