@@ -24,10 +24,9 @@ namespace {
 constexpr int mainWindowWidth = 545;
 constexpr int mainWindowHeight = 79;
 
-void registerPictureCodecs() {
-  platform::registerPictureReaders();
-  platform::registerPngWriter();
-}
+// The picture store's readers need no registration: its table lists them in the order they are
+// offered a file. The writer is registered for its format.
+void registerPictureCodecs() { platform::registerPngWriter(); }
 
 // The surface the strip's image belongs to, and the strip on it, black.
 void openStrip() {

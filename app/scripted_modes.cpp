@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/codecs/png_writer.h"
 #include "platform/codecs/sentences.h"
+#include "platform/image_writer.h"
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"
@@ -53,9 +53,9 @@ int buildSkin(const CommandLine& build) {
   importsKeepTransparency = build.keepTransparency;
   if (!fillStrip(build)) return exitFailure;
   const std::string path = skinFileName(build.output);
-  if (platform::SaveError error = saveStripTo(path); error != platform::SaveError::none) {
+  if (const platform::SaveStatus saved = saveStripTo(path); !saved.ok()) {
     sayCouldNot(platform::sentence("command line", "could not save the strip to \"%1\": %2"), path,
-                platform::describeSaveError(error));
+                platform::describeSaveStatus(saved));
     return exitFailure;
   }
   std::printf("%s\n", path.c_str());
@@ -69,9 +69,9 @@ int splitSkin(const CommandLine& split) {
     return exitFailure;
   }
   const SlotSaving saved = saveSlotsAsPictures(split.folder);
-  if (saved.error != platform::SaveError::none) {
+  if (!saved.status.ok()) {
     sayCouldNot(platform::sentence("command line", "could not save the slot to \"%1\": %2"), saved.path,
-                platform::describeSaveError(saved.error));
+                platform::describeSaveStatus(saved.status));
     return exitFailure;
   }
   std::printf("%s\n", split.folder.c_str());

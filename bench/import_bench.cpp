@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/codecs/picture_store.h"
-#include "strip/picture_samples.h"
+#include "strip/slots.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto transparency = keep ? platform::Transparency::keptAndKeyed : platform::Transparency::ignored;
-  platform::registerPictureReaders();
   std::printf("idle: %.1f MiB\n", currentMiB());
   int failures = 0;
   for (int i = first; i < argc; ++i) {

@@ -1,6 +1,6 @@
-// Runs each input through the import's whole load, resize and sample path, with the readers the
-// program registers, with transparency ignored and kept: a load must give a slot of real colours
-// (opaque where transparency is ignored), a refusal a reason for the user.
+// Runs each input through the import's whole load, resize and sample path, with every reader the
+// store offers files to, with transparency ignored and kept: a load must give a slot of real
+// colours (opaque where transparency is ignored), a refusal a reason for the user.
 // Pictures declared too large to decode here stop after the load, which reads their header.
 #include <cstdint>
 #include <string>
@@ -8,12 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "platform/codecs/picture_store.h"
 #include "platform/drawing.h"
-#include "strip/picture_samples.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::registerPictureReaders();
-  return 0;
-}
+#include "strip/slots.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzing::ScratchFile input(data, size);

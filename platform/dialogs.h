@@ -41,7 +41,7 @@ struct DialogRequest {
   std::string folder;       // where the dialog opens, as bytes
   std::string initialName;  // the name field's starting text
   std::string filterName;   // "Images"
-  std::string patterns;     // "*.png *.jpeg *.tga *.bmp *.jpg"
+  std::string patterns;     // the filter's patterns, space-separated: "*.png *.jpeg *.tga ..."
 };
 void answerDialogsForTesting(std::function<DialogResult(const DialogRequest&)> answer);
 void answerMessagesForTesting(std::function<void(const std::string& title, const std::string& text)> answer);

@@ -1,13 +1,18 @@
 // Saving an off-screen image: its pixels read back at 8 bits per channel, with their alpha when
 // the image holds transparency, then handed to the writer registered for the format, which writes
-// the file aside for saveImage to put in place.
+// the file aside for saveImage to put in place. And the folder a save goes in, made with the
+// system's mkdir, its failures in the file writer's words.
 #include "platform/image_writer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
 #include "platform/codecs/png_writer.h"
+#include "platform/codecs/sentences.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -54,24 +59,44 @@ void registerPngWriter() {
 }
 
 // The pixels are read before the file is touched, so a failed read leaves the disk alone.
-SaveError saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending,
-                         bool forceAlpha) {
+SaveStatus saveImageAside(int imageNumber, const std::string& path, std::uint32_t format, PendingFile& pending,
+                          bool forceAlpha) {
   pending = {};
   ImageWriter write = writerFor(format);
-  if (!write) return SaveError::noWriter;
+  if (!write) return {ImageError::noWriter};
   std::vector<std::uint8_t> rgb;
   int width = 0, height = 0;
-  if (!readImagePixels(imageNumber, rgb, width, height)) return SaveError::noImage;
-  if (!forceAlpha && !imageHoldsTransparency(imageNumber)) return write(path, rgb.data(), width, height, pending, false);
+  if (!readImagePixels(imageNumber, rgb, width, height)) return {ImageError::noImage};
+  if (!forceAlpha && !imageHoldsTransparency(imageNumber))
+    return {ImageError::none, write(path, rgb.data(), width, height, pending, false)};
   std::vector<std::uint8_t> alpha;
   readImageAlpha(imageNumber, alpha);
-  return write(path, withAlpha(rgb, alpha).data(), width, height, pending, true);
+  return {ImageError::none, write(path, withAlpha(rgb, alpha).data(), width, height, pending, true)};
 }
 
-SaveError saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
+SaveStatus saveImage(int imageNumber, const std::string& path, std::uint32_t format) {
   PendingFile pending;
-  const SaveError error = saveImageAside(imageNumber, path, format, pending);
-  return error == SaveError::none ? putFileInPlace(pending) : error;
+  const SaveStatus status = saveImageAside(imageNumber, path, format, pending);
+  return status.ok() ? SaveStatus{ImageError::none, putFileInPlace(pending)} : status;
+}
+
+std::string describeSaveStatus(const SaveStatus& status) {
+  switch (status.image) {
+    case ImageError::noImage: return sentence("save errors", "The picture to save could not be read.");
+    case ImageError::noWriter: return sentence("save errors", "This file format cannot be written.");
+    case ImageError::none: break;
+  }
+  return describeSaveError(status.file);
+}
+
+// A folder already there is kept whatever the disk: mkdir may report a read-only disk before it
+// sees that the folder exists.
+SaveError makeFolder(const std::string& path, bool& made) {
+  made = false;
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? SaveError::none : SaveError::notAFolder;
+  made = mkdir(path.c_str(), 0777) == 0;
+  return made ? SaveError::none : saveErrorForErrno(errno);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The drawing pass's state and its picture half: passes on a picture, which are only sampled, and
 // sampling whatever the open pass is on. Free of Qt, so that a picture file reaches a slot's
 // samples without loading it.
-#include "platform/codecs/picture_store.h"
+#include "platform/codecs/stored_picture.h"
 #include "platform/drawing.h"
 #include "platform/internal/drawing_pass.h"
 

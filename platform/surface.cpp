@@ -93,7 +93,7 @@ void openSurface(int windowNumber, int, int, int width, int height, bool, int, i
   if (QWidget* window = windowWidget(windowNumber)) window->update();
 }
 
-int surfaceDepth() { return (state().buffer ? state().buffer->format() : screenFormat()) == QImage::Format_RGB16 ? 16 : 32; }
+int surfaceDepthForTesting() { return (state().buffer ? state().buffer->format() : screenFormat()) == QImage::Format_RGB16 ? 16 : 32; }
 
 QImage* surfaceBuffer() { return state().buffer ? &*state().buffer : nullptr; }
 

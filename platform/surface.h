@@ -16,8 +16,8 @@ namespace platform {
 void openSurface(int windowNumber, int x, int y, int width, int height, bool stretch, int rightMargin,
                  int bottomMargin);
 
-// 16 or 32: the pixel format the surface and every image hold.
-int surfaceDepth();
+// 16 or 32: the pixel format the surface and every image hold; for tests that set the depth.
+int surfaceDepthForTesting();
 
 void clearSurface(RgbColor rgb);
 

@@ -223,7 +223,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   return true;
 }
 
-bool windowExists(int number) { return state().windows.count(number) != 0; }
+bool windowExistsForTesting(int number) { return state().windows.count(number) != 0; }
 
 QWidget* windowWidget(int number) {
   auto found = state().windows.find(number);

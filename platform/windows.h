@@ -31,7 +31,8 @@ enum class WindowStyle {
 bool openWindow(int number, int x, int y, int clientWidth, int clientHeight, const std::string& title,
                 WindowStyle style);
 
-bool windowExists(int number);
+// Whether a window of that number is open, for the tests of the window's life.
+bool windowExistsForTesting(int number);
 
 // Never waits: returns the oldest queued event, else lets the toolkit handle what is pending once
 // and returns the first event that queued, else eventNone.

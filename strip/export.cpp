@@ -18,9 +18,9 @@ constexpr char clientSkinsFolder[] = "C:\\Program Files\\eMule\\skins\\";
 // The save dialog's title, and that of the box that says a save failed.
 std::string saveTitle() { return platform::sentence("export", "Save "); }
 
-void reportSaveFailure(const std::string& path, platform::SaveError error) {
+void reportSaveFailure(const std::string& path, const platform::SaveStatus& status) {
   const std::string message = platform::sentence("export", "Could not save the strip to \"%1\".\n%2");
-  platform::showMessage(saveTitle(), platform::fillIn(message, {path, platform::describeSaveError(error)}));
+  platform::showMessage(saveTitle(), platform::fillIn(message, {path, platform::describeSaveStatus(status)}));
 }
 
 // An opened skin is written back where it came from; otherwise the client's skins folder.
@@ -44,7 +44,7 @@ std::string skinFileName(const std::string& chosen) {
   return hasSkinSuffix(chosen) ? chosen : chosen + skinSuffix;
 }
 
-platform::SaveError saveStripTo(const std::string& path) {
+platform::SaveStatus saveStripTo(const std::string& path) {
   return platform::saveImage(toolbarStripImage, path, platform::pngFormat);
 }
 
@@ -52,6 +52,6 @@ void exportStrip() {
   platform::DialogResult chosen = platform::showSaveDialog(saveTitle(), defaultSaveFile(), "png|*.png", 0);
   if (chosen.outcome == platform::DialogOutcome::cancelled) return;
   std::string path = skinFileName(chosen.path);
-  platform::SaveError error = saveStripTo(path);
-  if (error != platform::SaveError::none) reportSaveFailure(path, error);
+  const platform::SaveStatus status = saveStripTo(path);
+  if (!status.ok()) reportSaveFailure(path, status);
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/codecs/png_writer.h"
+#include "platform/image_writer.h"
 
 // True when the name ends in the skin suffix in any letter case, as the client matches it
 // (blue.eMuleToolbar.kad02.png is a skin).
@@ -14,7 +14,7 @@ bool hasSkinSuffix(const std::string& name);
 std::string skinFileName(const std::string& chosen);
 
 // Writes the whole strip to that file, safely: on failure an existing file is left as it was.
-platform::SaveError saveStripTo(const std::string& path);
+platform::SaveStatus saveStripTo(const std::string& path);
 
 // Asks for a name in the save dialog and writes the strip as NAME.emuletoolbar.kad02.png. After a
 // skin was opened the dialog offers that skin's folder and name.

@@ -1,11 +1,11 @@
 // Importing a picture file into a slot: the slot overwritten with the file's samples
-// (picture_samples.cpp). Nothing is overwritten unless the picture loaded and scaled: a cancel or
+// (slots.cpp). Nothing is overwritten unless the picture loaded and scaled: a cancel or
 // a failed load keeps the slot, and the user is told why the load failed.
 #include "strip/import.h"
 
 #include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
-#include "platform/drawing.h"
+#include "strip/slots.h"
 
 namespace {
 
@@ -22,15 +22,6 @@ void reportLoadFailure(const std::string& path, const std::string& why) {
 }  // namespace
 
 std::string openPictureTitle() { return platform::sentence("import", "Open picture"); }
-
-void plotSquare(int imageNumber, int left, const SampleTable& samples) {
-  platform::beginImageDrawing(imageNumber);
-  platform::drawBox(left, 0, slotSize, slotSize, black);
-  for (int y = 0; y < slotSize; ++y)
-    for (int x = 0; x < slotSize; ++x)
-      platform::plotPixelWithAlpha(left + x, y, samples.colours[y * slotSize + x], samples.alpha[y * slotSize + x]);
-  platform::endDrawing();
-}
 
 bool loadPictureIntoSlot(const std::string& path, int slot, std::string& whyNot) {
   SampleTable samples;

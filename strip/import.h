@@ -4,13 +4,8 @@
 
 #include <string>
 
-#include "strip/picture_samples.h"
-
 // The open dialog's title, and that of every box about a picture opened or dropped.
 std::string openPictureTitle();
-
-// Overwrites the slot-sized square at column left of an off-screen image with the samples.
-void plotSquare(int imageNumber, int left, const SampleTable& samples);
 
 // The picture file, scaled to the slot size, into the slot. A file that does not load leaves the slot
 // as it was: false with the reason.

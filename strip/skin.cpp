@@ -9,14 +9,13 @@
 #include <system_error>
 
 #include "platform/codecs/picture_store.h"
-#include "platform/codecs/png_writer.h"
 #include "platform/codecs/sentences.h"
 #include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
 #include "platform/surface.h"
 #include "strip/export.h"
-#include "strip/import.h"
+#include "strip/slots.h"
 
 namespace {
 
@@ -30,23 +29,6 @@ std::string wrongSizeReason(const platform::PictureStatus& status) {
   return platform::fillIn(platform::sentence("skin", "A skin is %1 or %2 pixels; this picture is %3 x %4."),
                           {skinSizeText(largeSlotSize), skinSizeText(smallSlotSize), std::to_string(status.width),
                            std::to_string(status.height)});
-}
-
-// The folder, made when its parent exists (`made` says so); an error when it cannot be had.
-// Trailing separators, as shell completion types them, go first: the parent of "out/" would be
-// "out" itself.
-platform::SaveError ensureFolder(std::filesystem::path folder, bool& made) {
-  while (folder.has_relative_path() && !folder.has_filename()) folder = folder.parent_path();
-  made = false;
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(folder, error);
-  if (std::filesystem::is_directory(status)) return platform::SaveError::none;
-  if (std::filesystem::exists(status)) return platform::SaveError::notAFolder;
-  if (!std::filesystem::is_directory(folder.parent_path().empty() ? "." : folder.parent_path(), error))
-    return platform::SaveError::folderMissing;
-  made = std::filesystem::create_directory(folder, error);
-  if (made) return platform::SaveError::none;
-  return error == std::errc::permission_denied ? platform::SaveError::accessDenied : platform::SaveError::writeFailed;
 }
 
 // "slot-04-kad.png": numbered, so that a shell's sorted slot-*.png is the slot order, and named
@@ -72,9 +54,9 @@ SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, 
   for (int slot = 0; slot < slotCount; ++slot) {
     plotSquare(slotPictureImage, 0, slots[slot]);
     const std::string path = slotPath(folder, slot);
-    const platform::SaveError error =
+    const platform::SaveStatus status =
         platform::saveImageAside(slotPictureImage, path, platform::pngFormat, pending[slot], withAlpha);
-    if (error != platform::SaveError::none) return {error, path};
+    if (!status.ok()) return {status, path};
   }
   return {};
 }
@@ -82,7 +64,7 @@ SlotSaving writeSlotsAside(const std::string& folder, const SkinSamples& slots, 
 SlotSaving putSlotsInPlace(const std::string& folder, PendingSlots& pending) {
   for (int slot = 0; slot < slotCount; ++slot)
     if (platform::SaveError error = platform::putFileInPlace(pending[slot]); error != platform::SaveError::none)
-      return {error, slotPath(folder, slot)};
+      return {{platform::ImageError::none, error}, slotPath(folder, slot)};
   return {};
 }
 
@@ -149,16 +131,17 @@ bool isSkinFile(const std::string& path) { return hasSkinSuffix(path) && isSkinP
 // folder as it was, and a folder made for them is removed again.
 SlotSaving saveSlotsAsPictures(const std::string& folder) {
   bool made = false;
-  if (platform::SaveError error = ensureFolder(folder, made); error != platform::SaveError::none) return {error, folder};
+  if (platform::SaveError error = platform::makeFolder(folder, made); error != platform::SaveError::none)
+    return {{platform::ImageError::none, error}, folder};
   SkinSamples slots;
   platform::beginImageDrawing(toolbarStripImage);
   sampleSquares(slots.data(), slotCount, slotSize);
   platform::endDrawing();
   PendingSlots pending;
   SlotSaving saving = writeSlotsAside(folder, slots, pending);
-  if (saving.error == platform::SaveError::none) saving = putSlotsInPlace(folder, pending);
+  if (saving.status.ok()) saving = putSlotsInPlace(folder, pending);
   for (platform::PendingFile& file : pending) platform::discardFile(file);
   std::error_code ignored;
-  if (saving.error != platform::SaveError::none && made) std::filesystem::remove(folder, ignored);
+  if (!saving.status.ok() && made) std::filesystem::remove(folder, ignored);
   return saving;
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/codecs/png_writer.h"
+#include "platform/image_writer.h"
 
 // The slot size of a skin that large: largeSlotSize for 448 x 32, smallSlotSize for 224 x 16,
 // else 0.
@@ -37,7 +37,7 @@ bool isSkinFile(const std::string& path);
 
 // Where writing the slots stopped, if it did.
 struct SlotSaving {
-  platform::SaveError error = platform::SaveError::none;
+  platform::SaveStatus status;
   std::string path;  // the file that could not be written
 };
 

@@ -381,9 +381,6 @@ std::vector<Case> svgAndWebpCases() {
 
 class BadInputs : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    platform::registerPictureReaders();
-  }
   void TearDown() override { platform::releasePictures(); }
 
   // The import's path: load, then resize to one slot.

@@ -485,7 +485,8 @@ TEST(PngReader, ACutInThePixelDataDeliversEveryRowTheDataHolds) {
   for (std::size_t length = firstDataAt + 1; length <= whole.size(); ++length) {
     SCOPED_TRACE(length);
     platform::PictureFile part;
-    ASSERT_TRUE(platform::openPicturePart(file.picture, 0, length, part));
+    platform::openPicturePart(file.picture, 0, length, part);
+    ASSERT_EQ(part.size, length);
     ASSERT_TRUE(pngReader.readHeader(part).ok());
     CollectingSink sink;
     ASSERT_TRUE(pngReader.decode(part, {}, sink).ok());

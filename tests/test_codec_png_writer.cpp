@@ -14,13 +14,11 @@
 #include <sys/wait.h>
 #include <zlib.h>
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -271,26 +269,6 @@ TEST(PngWriter, NewFileFollowsTheUmask) {
 }
 
 // A name without a folder lands in the current folder.
-// One plain sentence a reason, no two alike; a new kind belongs here.
-TEST(SaveErrors, EachKindHasItsOwnSentence) {
-  using platform::SaveError;
-  const SaveError every[] = {SaveError::noImage,        SaveError::noWriter,        SaveError::folderMissing,
-                             SaveError::accessDenied,   SaveError::readOnly,        SaveError::diskReadOnly,
-                             SaveError::folderHasName,  SaveError::notRegularFile,  SaveError::linkOfAnotherUser,
-                             SaveError::tooManyLinks,   SaveError::notAFolder,      SaveError::diskFull,
-                             SaveError::nameTooLong,     SaveError::writeFailed};
-  std::set<std::string> sentences;
-  for (SaveError error : every) {
-    const std::string sentence = platform::describeSaveError(error);
-    SCOPED_TRACE(sentence);
-    ASSERT_GT(sentence.size(), 1u);
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front())));
-    EXPECT_EQ(sentence.back(), '.');
-    EXPECT_TRUE(sentences.insert(sentence).second) << "said for another kind too";
-  }
-  EXPECT_EQ(platform::describeSaveError(SaveError::notRegularFile), "This is not a regular file.");
-}
-
 TEST(PngWriter, BareNameGoesToTheCurrentFolder) {
   TempFolder folder;
   fs::path previous = fs::current_path();

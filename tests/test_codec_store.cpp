@@ -1,7 +1,7 @@
 // The picture store: where each file goes (the bitmap reader alone for "BM", else the readers in
-// the order registered), why a load fails, deferred decodes that the resize or a drawing pass
-// completes, the limits and the sentences for the user. Registration is for the whole process, so
-// every test registers the same readers in the same order.
+// their order, then the test's own in the order added), why a load fails, deferred decodes that
+// the resize or a drawing pass completes, the limits and the sentences for the user. Added readers
+// stay for the whole process, so every test adds the same ones in the same order.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -63,7 +63,7 @@ PictureStatus decodeFake(PictureFile& file, const DecodeHint& hint, PictureSink&
   return {PictureError::none, width, height};
 }
 
-// "ZZ" files go to the first fake; the second also takes "ZZ" but, registered later, gets only
+// "ZZ" files go to the first fake; the second also takes "ZZ" but, added later, gets only
 // "ZY". Neither may ever see a file that starts with "BM".
 const platform::PictureReader firstFake = {
     .recognises = [](const PictureFile& file) { return startsWith(file, "ZZ") || startsWith(file, "BM"); },
@@ -83,10 +83,9 @@ Bytes fakeFile(const char* tag, int width, int height, char mark = ' ') {
 class PictureStore : public testing::Test {
  protected:
   void SetUp() override {
-    platform::registerTgaReader();
-    platform::addPictureReader(firstFake);
-    platform::addPictureReader(secondFake);
-    platform::registerTgaReader();  // again: keeps its first place
+    platform::addPictureReaderForTesting(firstFake);
+    platform::addPictureReaderForTesting(secondFake);
+    platform::addPictureReaderForTesting(firstFake);  // again: keeps its first place
     fakeLog = {};
   }
   void TearDown() override { platform::releasePictures(); }
@@ -141,7 +140,7 @@ TEST_F(PictureStore, FilesThatCannotBeOpenedSayWhy) {
   EXPECT_EQ(platform::describePictureError(denied), "You do not have permission to read the file.");
 }
 
-TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderRegistered) {
+TEST_F(PictureStore, ReadersAreOfferedFilesInTheOrderAdded) {
   ASSERT_TRUE(load(1, fakeFile("ZZ", 2, 1)).ok());
   ASSERT_TRUE(load(2, fakeFile("ZY", 2, 1)).ok());
   EXPECT_EQ(storedPixel(*platform::pictureForDrawing(1), 1, 0) >> 16, 10u);

@@ -198,7 +198,6 @@ TEST(SvgReader, TheStoreDrawsAtTheResizedSize) {
   for (int x = 0; x < 16; x += 2) stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"1\" height=\"16\" fill=\"#fff\"/>";
   const testing_support::TempFile file(
       textBytes(svgOpen + R"(width="20" height="20" viewBox="0 0 16 16" shape-rendering="crispEdges">)" + stripes + "</svg>"));
-  platform::registerSvgReader();
   ASSERT_TRUE(platform::loadPicture(3, file.path()).ok());
   ASSERT_TRUE(platform::resizePicture(3, 16, 16).ok());
   const platform::StoredPicture* picture = platform::pictureForDrawing(3);

@@ -95,7 +95,7 @@ TEST(TgaReader, RunLengthAndRawGiveTheSamePixels) {
   }
 }
 
-// The pixel data is read in blocks of 1 MiB, a small file's in one block of its own size: pixels
+// The pixel data is read in blocks of 256 KiB, a small file's in one block of its own size: pixels
 // and packets that straddle a block boundary decode as the others do.
 TEST(TgaReader, ReadsDataLongerThanOneBlock) {
   const int width = 1001, height = 300;  // 1.2 MB at 32 bits; rows do not divide the block

@@ -38,7 +38,7 @@ TEST(EventQueue, QueuedEventsAreTakenOnePerFrameAndCloseOnlyQueues) {
     events.push_back(lastEvent);
   }
   EXPECT_EQ(events, (std::vector<int>{platform::eventMove, platform::eventMove, platform::eventClose}));
-  EXPECT_TRUE(platform::windowExists(mainWindowNumber));
+  EXPECT_TRUE(platform::windowExistsForTesting(mainWindowNumber));
 }
 
 TEST(EventQueue, FrameThatTakesTheCloseRequestStillRunsTheSaveTest) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/codecs/png_writer.h"
+#include "platform/image_writer.h"
 #include "support/codec_testing.h"
 #include "support/picture_writing.h"
 #include "support/program_driver.h"
@@ -351,6 +354,31 @@ TEST_F(Export, ImportedSlotsRoundTripThroughTheFile) {
       if (x >= 416) expected = 0x0080FF;
       ASSERT_EQ(saved[y * stripWidth() + x], expected) << x << "," << y;
     }
+}
+
+// One plain sentence a reason, no two alike, the image writer's own and the file writer's; a new
+// kind belongs here.
+TEST(SaveErrors, EachKindHasItsOwnSentence) {
+  using platform::ImageError;
+  using platform::SaveError;
+  using platform::SaveStatus;
+  const SaveStatus every[] = {{ImageError::noImage},         {ImageError::noWriter},
+                              {{}, SaveError::folderMissing}, {{}, SaveError::accessDenied},
+                              {{}, SaveError::readOnly},      {{}, SaveError::diskReadOnly},
+                              {{}, SaveError::folderHasName}, {{}, SaveError::notRegularFile},
+                              {{}, SaveError::linkOfAnotherUser}, {{}, SaveError::tooManyLinks},
+                              {{}, SaveError::notAFolder},    {{}, SaveError::diskFull},
+                              {{}, SaveError::nameTooLong},   {{}, SaveError::writeFailed}};
+  std::set<std::string> sentences;
+  for (const SaveStatus& status : every) {
+    const std::string sentence = platform::describeSaveStatus(status);
+    SCOPED_TRACE(sentence);
+    ASSERT_GT(sentence.size(), 1u);
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front())));
+    EXPECT_EQ(sentence.back(), '.');
+    EXPECT_TRUE(sentences.insert(sentence).second) << "said for another kind too";
+  }
+  EXPECT_EQ(platform::describeSaveError(SaveError::notRegularFile), "This is not a regular file.");
 }
 
 }  // namespace

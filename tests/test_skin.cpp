@@ -2,6 +2,8 @@
 // box for a file that is no skin, and the save dialog then offering the skin back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "support/codec_testing.h"
@@ -105,7 +107,7 @@ TEST_F(Skin, DamagedFileIsRefusedWithTheReaderReason) {
 TEST_F(Skin, SaveDialogOffersTheSkinBackAndRewritesItExactly) {
   fillStrip(skinPattern);
   const fs::path skin = folder / ("mine" + suffix);
-  ASSERT_EQ(saveStripTo(skin.string()), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(skin.string()).ok());
   const Bytes original = readFileBytes(skin);
   fillStrip(stripGrey);
   const fs::path previous = fs::current_path();
@@ -123,6 +125,24 @@ TEST_F(Skin, SaveDialogOffersTheSkinBackAndRewritesItExactly) {
   EXPECT_EQ(dialogRequests()[0].initialName, "mine");
   EXPECT_EQ(readFileBytes(skin), original);
   EXPECT_TRUE(shownMessages().empty());
+}
+
+// A split on a read-only disk says what a save there says, whether the split makes the slots'
+// folder or finds it made, and leaves the disk as it was.
+TEST_F(Skin, SplitOnAReadOnlyDiskSaysWhatTheSaveSays) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a read-only tmpfs needs root";
+  fillStrip(skinPattern);
+  TempFolder disk;
+  ASSERT_TRUE(disk.makeReadOnly([&] { fs::create_directory(disk / "made"); }));
+  const platform::SaveStatus save = saveStripTo((disk / ("x" + suffix)).string());
+  EXPECT_EQ(platform::describeSaveStatus(save), "The disk is read-only.");
+  for (const char* slotFolder : {"new", "made"}) {
+    SCOPED_TRACE(slotFolder);
+    const SlotSaving split = saveSlotsAsPictures((disk / slotFolder).string());
+    EXPECT_EQ(platform::describeSaveStatus(split.status), platform::describeSaveStatus(save));
+  }
+  EXPECT_EQ(disk.names(), std::vector<std::string>{"made"});
+  EXPECT_TRUE(TempFolder::namesIn(disk / "made").empty());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ class SmallSkin : public testing::Test {
     createStrip(size);
     fillStrip(colourAt);
     const std::string path = (folder / (name + suffix)).string();
-    EXPECT_EQ(saveStripTo(path), platform::SaveError::none);
+    EXPECT_TRUE(saveStripTo(path).ok());
     createStrip(largeSlotSize);
     return path;
   }
@@ -178,7 +178,7 @@ TEST_F(SmallSkin, SplitNamesEachFileForItsButtonAtTheSlotSize) {
   const std::string skin = writeSkin("small", smallSlotSize, smallPattern);
   ASSERT_TRUE(openSkin(skin));
   const fs::path slotFolder = folder / "slots";
-  ASSERT_EQ(saveSlotsAsPictures(slotFolder.string()).error, platform::SaveError::none);
+  ASSERT_TRUE(saveSlotsAsPictures(slotFolder.string()).status.ok());
   const char* const names[] = {
       "slot-01-connect.png",     "slot-02-disconnect.png", "slot-03-stop-connecting.png", "slot-04-kad.png",
       "slot-05-servers.png",     "slot-06-transfers.png",  "slot-07-search.png",          "slot-08-shared-files.png",

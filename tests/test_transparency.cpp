@@ -196,7 +196,7 @@ TEST_F(Transparency, AnOpenedSkinKeepsItsAlphaThroughAChangeAndASave) {
   EXPECT_EQ(slotPixel(5, 31, 0), (Rgba{0x12, 0x34, 0x56, 255}));
 
   const std::string saved = path("saved" + suffix);
-  ASSERT_EQ(saveStripTo(saved), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(saved).ok());
   EXPECT_EQ(colourTypeOf(saved), 6);
   const QImage file = readWithQt(saved);
   for (int y = 0; y < stripHeight(); ++y)
@@ -216,8 +216,8 @@ TEST_F(Transparency, SplitThenBuildOfAnRgbaSkinGivesTheSameBytes) {
   });
   ASSERT_TRUE(openSkin(source));
   const std::string original = path("original" + suffix);
-  ASSERT_EQ(saveStripTo(original), platform::SaveError::none);
-  ASSERT_EQ(saveSlotsAsPictures(path("slots")).error, platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(original).ok());
+  ASSERT_TRUE(saveSlotsAsPictures(path("slots")).status.ok());
   std::vector<std::string> slotFiles;
   for (const fs::directory_entry& entry : fs::directory_iterator(path("slots"))) slotFiles.push_back(entry.path().string());
   std::sort(slotFiles.begin(), slotFiles.end());  // slot-01-..., slot-02-..., in slot order
@@ -231,7 +231,7 @@ TEST_F(Transparency, SplitThenBuildOfAnRgbaSkinGivesTheSameBytes) {
     ASSERT_TRUE(loadPictureIntoSlot(slotFiles[slot], slot, whyNot)) << whyNot;
   }
   const std::string rebuilt = path("rebuilt" + suffix);
-  ASSERT_EQ(saveStripTo(rebuilt), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(rebuilt).ok());
   EXPECT_EQ(readFileBytes(rebuilt), readFileBytes(original));
 }
 
@@ -239,7 +239,7 @@ TEST_F(Transparency, SplitThenBuildOfAnRgbaSkinGivesTheSameBytes) {
 TEST_F(Transparency, ASkinWithoutAlphaKeepsItsKeyColourAndItsBytes) {
   fillStrip([](int x, int y) -> std::uint32_t { return (x + y) % 3 == 0 ? 0xFF00FF : 0x102030 + x; });
   const std::string skin = path("keyed" + suffix);
-  ASSERT_EQ(saveStripTo(skin), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(skin).ok());
   const Bytes original = readFileBytes(skin);
   resetProgram();
   ASSERT_TRUE(openSkin(skin));
@@ -247,7 +247,7 @@ TEST_F(Transparency, ASkinWithoutAlphaKeepsItsKeyColourAndItsBytes) {
   EXPECT_FALSE(platform::imageHoldsTransparency(toolbarStripImage));
   EXPECT_EQ(stripPixel(0, 0), 0xFF00FFu);
   const std::string saved = path("again" + suffix);
-  ASSERT_EQ(saveStripTo(saved), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(saved).ok());
   EXPECT_EQ(readFileBytes(saved), original);
   EXPECT_EQ(colourTypeOf(saved), 2);
 }
@@ -260,7 +260,7 @@ TEST_F(Transparency, AStripOpaqueAgainIsSavedWithoutAlpha) {
   writeRgbaPng(path("opaque.png"), 32, 32, [](int x, int y) { return Rgba{x, y, 9, 255}; });
   importKeeping(path("opaque.png"), 4, true);
   const std::string saved = path("opaque" + suffix);
-  ASSERT_EQ(saveStripTo(saved), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(saved).ok());
   EXPECT_EQ(colourTypeOf(saved), 2);
 }
 
@@ -270,7 +270,7 @@ TEST_F(Transparency, SixteenBitStripKeepsEightBitAlpha) {
   writeRgbaPng(path("pattern.png"), 32, 32, patternAt);
   importKeeping(path("pattern.png"), 1, true);
   const std::string saved = path("deep" + suffix);
-  ASSERT_EQ(saveStripTo(saved), platform::SaveError::none);
+  ASSERT_TRUE(saveStripTo(saved).ok());
   const QImage file = readWithQt(saved);
   for (int y = 0; y < slotSize; ++y)
     for (int x = 0; x < slotSize; ++x) {

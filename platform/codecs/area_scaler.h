@@ -10,6 +10,7 @@
 
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/stored_picture.h"
+#include "platform/codecs/transparency.h"
 
 namespace platform {
 

@@ -24,6 +24,20 @@ constexpr std::size_t largestInfoSize = 124;
 
 enum class Coding { plain, runLength8, runLength4, bitFields };
 
+// The info header's compression field, as Windows names the codes (BI_RGB ...), and the two that
+// OS/2 bitmaps give other meanings.
+namespace compression {
+constexpr std::uint32_t rgb = 0;
+constexpr std::uint32_t runLength8 = 1;
+constexpr std::uint32_t runLength4 = 2;
+constexpr std::uint32_t bitFields = 3;
+constexpr std::uint32_t jpeg = 4;
+constexpr std::uint32_t png = 5;
+constexpr std::uint32_t alphaBitFields = 6;  // bit fields with a fourth mask, for alpha
+constexpr std::uint32_t os2Huffman = 3;
+constexpr std::uint32_t os2RunLength24 = 4;
+}  // namespace compression
+
 // One colour in a pixel of 16 or 32 bits: its bits, shifted down, then scaled to 0..255.
 struct Channel {
   std::uint32_t mask = 0;
@@ -87,15 +101,16 @@ bool readInfoHeader(const PictureFile& file, std::uint64_t offset, std::uint8_t 
 
 // The compression and the depth: embedded pictures and 64 bits get their own reasons, then a
 // coding that does not fit the depth is damage.
-PictureError decodeCoding(std::uint32_t compression, int bits, bool os2, Coding& coding) {
-  if (!os2 && (compression == 4 || compression == 5)) return PictureError::bitmapHoldsJpegOrPng;
-  if (bits == 64 || (os2 && (compression == 3 || compression == 4))) return PictureError::unsupportedBitmap;
+PictureError decodeCoding(std::uint32_t code, int bits, bool os2, Coding& coding) {
+  if (!os2 && (code == compression::jpeg || code == compression::png)) return PictureError::bitmapHoldsJpegOrPng;
+  if (bits == 64 || (os2 && (code == compression::os2Huffman || code == compression::os2RunLength24)))
+    return PictureError::unsupportedBitmap;
   if (!isKnownDepth(bits)) return PictureError::badBitmap;
   const bool maskedDepth = bits == 16 || bits == 32;
-  if (compression == 0) coding = Coding::plain;
-  else if (compression == 1 && bits == 8) coding = Coding::runLength8;
-  else if (compression == 2 && bits == 4) coding = Coding::runLength4;
-  else if ((compression == 3 || compression == 6) && maskedDepth) coding = Coding::bitFields;
+  if (code == compression::rgb) coding = Coding::plain;
+  else if (code == compression::runLength8 && bits == 8) coding = Coding::runLength8;
+  else if (code == compression::runLength4 && bits == 4) coding = Coding::runLength4;
+  else if ((code == compression::bitFields || code == compression::alphaBitFields) && maskedDepth) coding = Coding::bitFields;
   else return PictureError::badBitmap;
   return PictureError::none;
 }
@@ -143,8 +158,8 @@ PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, Bit
   const std::int64_t width = os2Version1 ? readU16(info + 4) : readS32(info + 4);
   std::int64_t height = os2Version1 ? readU16(info + 6) : readS32(info + 8);
   layout.bitsPerPixel = static_cast<int>(readU16(info + (os2Version1 ? 10 : 14)));
-  const std::uint32_t compression = os2Version1 ? 0 : readU32(info + 16);
-  if (PictureError error = decodeCoding(compression, layout.bitsPerPixel, isOs2Version2(infoSize), layout.coding);
+  const std::uint32_t code = os2Version1 ? compression::rgb : readU32(info + 16);
+  if (PictureError error = decodeCoding(code, layout.bitsPerPixel, isOs2Version2(infoSize), layout.coding);
       error != PictureError::none)
     return {error};
   if (width < 0) return {PictureError::badBitmap};
@@ -162,8 +177,8 @@ PictureStatus parseLayout(const PictureFile& file, const BitmapStart& start, Bit
   setDefaultMasks(layout);
   if (layout.coding == Coding::bitFields) {
     const bool inHeader = infoSize >= 52;
-    if (!readMasks(file, afterMasks, inHeader, compression == 6, info, layout)) return {PictureError::badBitmap};
-    if (!inHeader) afterMasks += compression == 6 ? 16 : 12;
+    if (!readMasks(file, afterMasks, inHeader, code == compression::alphaBitFields, info, layout)) return {PictureError::badBitmap};
+    if (!inHeader) afterMasks += code == compression::alphaBitFields ? 16 : 12;
   }
   if (start.inIcon && layout.bitsPerPixel == 32) layout.alpha = channelOf(0xFF000000);
   layout.iconMask = start.inIcon;

@@ -1,8 +1,6 @@
 // The bounded, buffered block reader the picture readers share: part of a picture file, read in
 // large blocks, every read checked against the bytes left in that part; and the numbers the
-// headers hold, little-endian in bitmaps, icons and TGA files, big-endian in PNG files. And a part
-// of a picture file opened as a picture file of its own, for a reader that reads whole files (an
-// icon's PNG).
+// headers hold, little-endian in bitmaps, icons and TGA files, big-endian in PNG files.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +50,7 @@ class FileReader {
  private:
   void refill();
 
-  std::FILE* file_;
+  const PictureFile& file_;
   std::uint64_t fileOffset_;  // where the next read from the file starts
   std::uint64_t left_;        // bytes of the part not yet in the block
   std::size_t capacity_;
@@ -65,11 +63,5 @@ class FileReader {
 // (librsvg, libwebp's demuxer). fileTooLarge past `maxBytes`, outOfMemory when it cannot be held;
 // a read that fails part way keeps the bytes before it, as a file cut short there.
 PictureError readWholeFile(const PictureFile& file, std::uint64_t maxBytes, std::vector<std::uint8_t>& bytes);
-
-// Opens `length` bytes of `whole` from `offset` on as a picture file that begins there and ends
-// there (or at the end of `whole`, if sooner): its own size, first bytes and stream. False when
-// the stream cannot be made.
-bool openPicturePart(const PictureFile& whole, std::uint64_t offset, std::uint64_t length,
-                     PictureFile& part);
 
 }  // namespace platform

@@ -228,6 +228,4 @@ PictureStatus decodeGif(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 const PictureReader gifReader = {recognisesGif, readGifHeader, decodeGif};
 
-void registerGifReader() { addPictureReader(gifReader); }
-
 }  // namespace platform

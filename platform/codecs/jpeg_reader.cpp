@@ -452,6 +452,4 @@ PictureStatus decodeJpeg(PictureFile& file, const DecodeHint& hint, PictureSink&
 
 const PictureReader jpegReader = {recognisesJpeg, readJpegHeader, decodeJpeg};
 
-void registerJpegReader() { addPictureReader(jpegReader); }
-
 }  // namespace platform

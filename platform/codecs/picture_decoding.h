@@ -1,26 +1,15 @@
-// What the picture store and the format readers share: the reader table, the decode hint and the
-// size limits. Readers deliver their rows to a sink (picture_sink.h).
+// What every format reader is made of and may use: the reader's three functions, the decode hint
+// and the size checks. Readers deliver their rows to a sink (picture_sink.h); the store
+// (picture_store.h) holds the table of readers and stands above them all.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/codecs/picture_errors.h"
 #include "platform/codecs/picture_file.h"
 #include "platform/codecs/picture_sink.h"
-#include "platform/codecs/picture_store.h"
 
 namespace platform {
-
-constexpr int maxPictureSide = 65535;
-constexpr std::uint64_t maxPixels = 256u * 1000 * 1000;     // decoding more takes seconds
-constexpr std::uint64_t maxHeldPixels = 64u * 1000 * 1000;  // for pictures held whole
-// The working memory one decode may take of its own, apart from the sink's: today only a
-// multi-scan JPEG's coefficients, which libjpeg holds for the whole picture until its last scan.
-// With the scaler and libjpeg's other buffers an import's decode then stays under 300 MiB. A file
-// that would need more is refused (tooLargeToLoad) before its coefficients are allocated.
-constexpr std::uint64_t maxDecodeBytes = 256u << 20;
-// The most a reader that takes the whole file into memory (SVG, WebP) reads; an SVGZ document's
-// uncompressed text is held to it too.
-constexpr std::uint64_t maxWholeFileBytes = 256u << 20;
 
 // What a decode is for: the size the picture will be scaled to, so that a reader may deliver a
 // reduced size that still gives each target pixel at least 8 x 8 decoded pixels. A drawing (SVG)
@@ -40,11 +29,7 @@ struct PictureReader {
   PictureStatus (*decode)(PictureFile& file, const DecodeHint& hint, PictureSink& sink);
 };
 
-// Adds a reader to the end of the table that loadPicture offers files to.
-void addPictureReader(const PictureReader& reader);
-
-// The bitmap reader is not in the table: a file starting with "BM" goes to it and nowhere else.
-// Nor is the icon reader, which is offered every other file before the table.
+// Every reader the store offers files to (its table lists them in the order it offers them).
 extern const PictureReader bmpReader;
 extern const PictureReader iconReader;
 extern const PictureReader pngReader;

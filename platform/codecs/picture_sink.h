@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/codecs/picture_store.h"
+#include "platform/codecs/picture_errors.h"
 
 namespace platform {
 

@@ -1,19 +1,19 @@
 // The picture store: pictures by number, each either a deferred decode (the open file and the
-// reader that checked its header) or decoded pixels, and the table of readers a file is offered
-// to. A load decodes nothing; the resize decodes straight into the smaller size.
+// reader that checked its header) or decoded pixels, and the table of every reader, in the order a
+// file is offered to them. A load decodes nothing; the resize decodes straight into the smaller
+// size.
 #include "platform/codecs/picture_store.h"
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <memory>
 #include <new>
 
 #include "platform/codecs/area_scaler.h"
 #include "platform/codecs/picture_decoding.h"
-#include "platform/codecs/sentences.h"
+#include "platform/codecs/stored_picture.h"
 
 namespace platform {
 namespace {
@@ -25,8 +25,14 @@ struct HeldPicture {
   bool deferred() const { return file != nullptr; }
 };
 
+// A file goes to the first reader that recognises it. The bitmap reader takes every file that
+// starts with "BM", so no other reader sees one; the icon reader comes before the decoders, whose
+// order is the program's: PNG, TGA, JPEG, GIF, WebP, SVG.
+const PictureReader* const pictureReaders[] = {&bmpReader, &iconReader, &pngReader, &tgaReader,
+                                               &jpegReader, &gifReader, &webpReader, &svgReader};
+
 struct StoreState {
-  std::vector<PictureReader> readers;
+  std::vector<PictureReader> testReaders;  // offered after the table's
   std::map<int, HeldPicture> pictures;
 };
 
@@ -72,9 +78,9 @@ class HoldingSink final : public PictureSink {
 };
 
 const PictureReader* readerFor(const PictureFile& file) {
-  if (bmpReader.recognises(file)) return &bmpReader;
-  if (iconReader.recognises(file)) return &iconReader;
-  for (const PictureReader& reader : store().readers)
+  for (const PictureReader* reader : pictureReaders)
+    if (reader->recognises(file)) return reader;
+  for (const PictureReader& reader : store().testReaders)
     if (reader.recognises(file)) return &reader;
   return nullptr;
 }
@@ -137,51 +143,20 @@ PictureStatus decodeWhole(HeldPicture& held) {
   }
 }
 
-int clampToInt(std::uint64_t value) {
-  return static_cast<int>(std::min<std::uint64_t>(value, INT_MAX));
-}
-
-std::uint64_t mebibytes(std::uint64_t bytes) { return (bytes + (1u << 20) - 1) >> 20; }
-
-}  // namespace
-
-PictureStatus checkPictureSize(std::uint64_t width, std::uint64_t height) {
-  PictureStatus status{PictureError::none, clampToInt(width), clampToInt(height)};
-  if (width == 0 || height == 0)
-    status.error = PictureError::emptyPicture;
-  else if (width > maxPictureSide || height > maxPictureSide || width * height > maxPixels)
-    status.error = PictureError::tooLarge;
-  return status;
-}
-
-PictureStatus checkHeldPictureSize(std::uint64_t width, std::uint64_t height) {
-  PictureStatus status = checkPictureSize(width, height);
-  if (status.ok() && width * height > maxHeldPixels) status.error = PictureError::tooLarge;
-  return status;
-}
-
-void addPictureReader(const PictureReader& reader) {
-  // Registration is for the whole process: registering a reader again keeps its first place.
-  for (const PictureReader& known : store().readers)
-    if (known.decode == reader.decode) return;
-  store().readers.push_back(reader);
-}
-
 // A decode holds buffers of up to hundreds of megabytes for a moment. glibc's malloc hands a
 // large one to mmap and back to the system when freed, but then raises that threshold to the
 // freed size, so that later buffers of that size come from the heap, where what is freed stays
 // with the process: the window's memory grew by half over a few hundred imports of large
-// pictures. A fixed threshold keeps every large buffer going back.
-static void returnLargeBuffersToTheSystem() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+// pictures. A fixed threshold, set as the process starts, keeps every large buffer going back.
+[[maybe_unused]] const int largeBuffersGoBack = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
-void registerPictureReaders() {
-  returnLargeBuffersToTheSystem();
-  registerPngReader();
-  registerTgaReader();
-  registerJpegReader();
-  registerGifReader();
-  registerWebpReader();
-  registerSvgReader();
+}  // namespace
+
+void addPictureReaderForTesting(const PictureReader& reader) {
+  // Adding a reader again keeps its first place.
+  for (const PictureReader& known : store().testReaders)
+    if (known.decode == reader.decode) return;
+  store().testReaders.push_back(reader);
 }
 
 PictureStatus loadPicture(int number, const std::string& path) {
@@ -221,70 +196,5 @@ const StoredPicture* pictureForDrawing(int number) {
 void freePicture(int number) { store().pictures.erase(number); }
 
 void releasePictures() { store().pictures.clear(); }
-
-std::string describePictureError(const PictureStatus& status) {
-  switch (status.error) {
-    case PictureError::none:
-      return sentence("picture errors", "The picture loaded.");
-    case PictureError::fileMissing:
-      return sentence("picture errors", "The file does not exist.");
-    case PictureError::nameTooLong:
-      return sentence("picture errors", "The file name is too long.");
-    case PictureError::tooManyLinks:
-      return sentence("picture errors", "The path has too many levels of links, or a loop of them.");
-    case PictureError::accessDenied:
-      return sentence("picture errors", "You do not have permission to read the file.");
-    case PictureError::notRegularFile:
-      return sentence("picture errors", "This is not a regular file.");
-    case PictureError::unreadable:
-      return sentence("picture errors", "The file could not be read.");
-    case PictureError::notAPicture:
-      return sentence("picture errors", "This is not a PNG, JPEG, TGA, BMP, GIF, WebP, SVG, icon or cursor picture.");
-    case PictureError::badBitmap:
-      return sentence("picture errors", "The file starts like a BMP picture but is not a bitmap the program can read.");
-    case PictureError::bitmapHoldsJpegOrPng:
-      return sentence("picture errors", "The BMP picture holds a JPEG or PNG picture meant for printers, which is not read.");
-    case PictureError::unsupportedBitmap:
-      return sentence("picture errors",
-                      "64-bit BMP pictures, and OS/2 BMP pictures with Huffman or RLE24 compression, are "
-                      "not supported.");
-    case PictureError::badHeader:
-      return sentence("picture errors", "The picture's header is damaged.");
-    case PictureError::noPixelData:
-      return sentence("picture errors", "The picture's header is whole, but no pixel data follows it.");
-    case PictureError::badChecksum:
-      return sentence("picture errors", "The picture's data is damaged: a checksum does not match.");
-    case PictureError::unsupportedTga:
-      return sentence("picture errors", "Colour-mapped and greyscale TGA pictures are not supported.");
-    case PictureError::unsupportedTgaDepth:
-      return fillIn(sentence("picture errors", "TGA pictures of %1 bits per pixel are not supported, only of 15, 16, 24 and 32."),
-                    {std::to_string(status.bitsPerPixel)});
-    case PictureError::unsupportedJpeg:
-      return sentence("picture errors", "12-bit and lossless JPEG pictures are not supported.");
-    case PictureError::emptyPicture:
-      return sentence("picture errors", "The picture has no pixels.");
-    case PictureError::tooLarge:
-      return fillIn(sentence("picture errors", "The picture is too large: %1 x %2 pixels."),
-                    {std::to_string(status.width), std::to_string(status.height)});
-    case PictureError::tooLargeToLoad:
-      return fillIn(sentence("picture errors",
-                             "The picture is too large to load: its %1 x %2 pixels would take %3 MiB to decode, "
-                             "more than the %4 MiB allowed."),
-                    {std::to_string(status.width), std::to_string(status.height),
-                     std::to_string(mebibytes(status.bytesNeeded)), std::to_string(mebibytes(maxDecodeBytes))});
-    case PictureError::tooManyScans:
-      return sentence("picture errors", "The JPEG picture has more than 100 scans.");
-    case PictureError::outOfMemory:
-      return sentence("picture errors", "There is not enough memory to load the picture.");
-    case PictureError::fileTooLarge:
-      return fillIn(sentence("picture errors",
-                             "The file is too large: an SVG or WebP picture may take at most %1 MiB, an SVGZ one "
-                             "uncompressed."),
-                    {std::to_string(mebibytes(maxWholeFileBytes))});
-    case PictureError::badSvg:
-      return sentence("picture errors", "The SVG picture could not be drawn: it is damaged, or too large or too complex.");
-  }
-  return sentence("picture errors", "The picture could not be loaded.");
-}
 
 }  // namespace platform

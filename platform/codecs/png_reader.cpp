@@ -243,6 +243,4 @@ PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 const PictureReader pngReader = {recognisesPng, readPngHeader, decodePng};
 
-void registerPngReader() { addPictureReader(pngReader); }
-
 }  // namespace platform

@@ -2,7 +2,6 @@
 // callback that stops at the first failed write, and the temporary file that only replaces the
 // target (or the file a link target leads to) once it is complete and synced, with its permissions.
 // Only a regular file is replaced, and links are followed only where the kernel would follow them.
-// And the user's sentence for each way a save can fail.
 #include "platform/codecs/png_writer.h"
 
 #include <fcntl.h>
@@ -15,7 +14,6 @@
 #include <climits>
 #include <cstdio>
 
-#include "platform/codecs/sentences.h"
 #include "platform/codecs/temporary_files.h"
 
 namespace platform {
@@ -36,30 +34,6 @@ struct Output {
   int fd = -1;
   int error = 0;
 };
-
-SaveError saveErrorForErrno(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return SaveError::diskFull;
-    case EACCES:
-    case EPERM:
-      return SaveError::accessDenied;
-    case EROFS:
-      return SaveError::diskReadOnly;
-    case ENOENT:
-    case ENOTDIR:
-      return SaveError::folderMissing;
-    case ENAMETOOLONG:
-      return SaveError::nameTooLong;
-    case EISDIR:
-      return SaveError::folderHasName;
-    case ELOOP:
-      return SaveError::tooManyLinks;
-    default:
-      return SaveError::writeFailed;
-  }
-}
 
 // A short write is continued; a write that fails or writes nothing ends the encode.
 void writeBytes(png_structp png, png_bytep data, png_size_t size) {
@@ -320,27 +294,5 @@ SaveError writePngFile(const std::string& path, const std::uint8_t* rgb, int wid
 void useWriteFunctionForTesting(WriteFunction write) { writerState().write = write ? write : ::write; }
 
 void useUnnamedTemporaryForTesting(bool allowed) { writerState().unnamedAllowed = allowed; }
-
-std::string describeSaveError(SaveError error) {
-  switch (error) {
-    case SaveError::none: return sentence("save errors", "The file was saved.");
-    case SaveError::noImage: return sentence("save errors", "The picture to save could not be read.");
-    case SaveError::noWriter: return sentence("save errors", "This file format cannot be written.");
-    case SaveError::folderMissing: return sentence("save errors", "The folder does not exist.");
-    case SaveError::accessDenied: return sentence("save errors", "Permission denied.");
-    case SaveError::readOnly: return sentence("save errors", "The file is read-only.");
-    case SaveError::diskReadOnly: return sentence("save errors", "The disk is read-only.");
-    case SaveError::folderHasName: return sentence("save errors", "A folder has that name.");
-    case SaveError::notRegularFile: return sentence("save errors", "This is not a regular file.");
-    case SaveError::linkOfAnotherUser:
-      return sentence("save errors", "The name is a link owned by another user, in a folder anyone may write to; it is not followed.");
-    case SaveError::tooManyLinks: return sentence("save errors", "The path has too many levels of links, or a loop of them.");
-    case SaveError::notAFolder: return sentence("save errors", "This is a file, not a folder.");
-    case SaveError::diskFull: return sentence("save errors", "No space left on device.");
-    case SaveError::nameTooLong: return sentence("save errors", "The file name is too long.");
-    case SaveError::writeFailed: return sentence("save errors", "The file could not be written.");
-  }
-  return sentence("save errors", "The file could not be written.");
-}
 
 }  // namespace platform

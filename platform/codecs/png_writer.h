@@ -1,8 +1,7 @@
-// The strip file's encoder: 8-bit RGB (or RGBA) rows into a PNG of one fixed layout (IHDR, IDAT chunks of
-// 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
+// The strip file's encoder: 8-bit RGB (or RGBA) rows into a PNG of one fixed layout (IHDR, IDAT
+// chunks of 8192 bytes, IEND; filter None on every row; zlib level 9), written to a temporary file beside
 // the target (through any links) and renamed over it only once every byte is on disk; or kept
-// aside, complete, until several files can take their places together. And why a save fails,
-// with one sentence for each reason.
+// aside, complete, until several files can take their places together.
 #pragma once
 
 #include <sys/types.h>
@@ -11,28 +10,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/codecs/save_errors.h"
+
 namespace platform {
-
-// Why a save failed; one sentence each for the user (describeSaveError).
-enum class SaveError {
-  none,
-  noImage,        // the image could not be read back
-  noWriter,       // no writer for that format
-  folderMissing,
-  accessDenied,   // the folder may not be written
-  readOnly,       // the file may not be written
-  diskReadOnly,   // the file system is mounted read-only
-  folderHasName,  // the target is a folder
-  notRegularFile, // the target is, or leads through links to, a device, a FIFO or a socket
-  linkOfAnotherUser,  // a link another user made in a folder anyone may write to, as in /tmp
-  tooManyLinks,   // a loop of links, or a chain longer than the system follows
-  notAFolder,     // a file where a folder is wanted
-  diskFull,
-  nameTooLong,    // a name in the path is over the file system's limit
-  writeFailed,    // any other failure of the file system
-};
-
-std::string describeSaveError(SaveError error);
 
 // rgb holds width * height * 3 bytes, rows top first, or with alpha * 4 (red, green, blue, alpha),
 // written as colour type 6 in the same layout. On failure an existing target is left as it

@@ -318,6 +318,4 @@ PictureStatus decodeSvg(PictureFile& file, const DecodeHint& hint, PictureSink& 
 
 const PictureReader svgReader = {recognisesSvg, readSvgHeader, decodeSvg};
 
-void registerSvgReader() { addPictureReader(svgReader); }
-
 }  // namespace platform

@@ -258,6 +258,4 @@ PictureStatus decodeTga(PictureFile& file, const DecodeHint&, PictureSink& sink)
 
 const PictureReader tgaReader = {recognisesTga, readTgaHeader, decodeTga};
 
-void registerTgaReader() { addPictureReader(tgaReader); }
-
 }  // namespace platform

@@ -224,6 +224,4 @@ PictureStatus decodeWebp(PictureFile& file, const DecodeHint&, PictureSink& sink
 
 const PictureReader webpReader = {recognisesWebp, readWebpHeader, decodeWebp};
 
-void registerWebpReader() { addPictureReader(webpReader); }
-
 }  // namespace platform

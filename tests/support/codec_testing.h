@@ -25,6 +25,7 @@
 
 #include "platform/codecs/picture_decoding.h"
 #include "platform/codecs/picture_store.h"
+#include "platform/codecs/stored_picture.h"
 #include "temp_folder.h"
 
 namespace testing_support {

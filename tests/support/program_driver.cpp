@@ -61,7 +61,7 @@ void startOnce() {
 
 // Reopens the surface and the strip as a screen of that depth would make them.
 void useDepth(int depth) {
-  if (platform::surfaceDepth() == depth) return;
+  if (platform::surfaceDepthForTesting() == depth) return;
   platform::useScreenDepthForTesting(depth);
   platform::openSurface(mainWindowNumber, 0, 0, mainWindow()->width(), mainWindow()->height(), true, 0, 0);
 }

@@ -1,6 +1,7 @@
-// Sampling the working picture into slot tables, and a picture file into one slot's table. Only
-// picture passes and the picture store: nothing here opens a window or loads the toolkit.
-#include "strip/picture_samples.h"
+// Sampling the working picture into slot tables, a picture file into one slot's table, and the
+// tables plotted into an image. Only drawing passes and the picture store: nothing here opens a
+// window or loads the toolkit.
+#include "strip/slots.h"
 
 #include <algorithm>
 #include <cassert>
@@ -42,6 +43,15 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
   if (status.ok()) return true;
   whyNot = platform::describePictureError(status);
   return false;
+}
+
+void plotSquare(int imageNumber, int left, const SampleTable& samples) {
+  platform::beginImageDrawing(imageNumber);
+  platform::drawBox(left, 0, slotSize, slotSize, black);
+  for (int y = 0; y < slotSize; ++y)
+    for (int x = 0; x < slotSize; ++x)
+      platform::plotPixelWithAlpha(left + x, y, samples.colours[y * slotSize + x], samples.alpha[y * slotSize + x]);
+  platform::endDrawing();
 }
 
 bool samplePictureFile(const std::string& path, SampleTable& samples, std::string& whyNot,

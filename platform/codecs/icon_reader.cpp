@@ -109,7 +109,7 @@ PictureStatus openChosenEntry(const PictureFile& file, PictureFile& part, bool& 
   const std::vector<IconEntry> entries = readDirectory(file);
   const IconEntry* chosen = chooseEntry(entries);
   if (!chosen) return {PictureError::badHeader};
-  if (!openPicturePart(file, chosen->offset, chosen->size, part)) return {PictureError::outOfMemory};
+  openPicturePart(file, chosen->offset, chosen->size, part);
   isPng = chosen->isPng;
   return {};
 }

@@ -1,5 +1,7 @@
-// From a picture file to a slot's samples: the working picture loaded, scaled to one slot and
-// sampled. Shared by the import, the skins and the command line; it needs no window.
+// The slots' pixels as tables of samples: from a picture file (the working picture loaded, scaled
+// to one slot and sampled), from the working picture or a drawing target, and plotted back into
+// an off-screen image. Shared by the import, the drops, the skins and the command line; it needs
+// no window.
 #pragma once
 
 #include <cstdint>
@@ -30,3 +32,6 @@ bool sampleWorkingPicture(platform::PictureStatus status, SampleTable* tables, i
 // Samples count side x side squares side by side from the left edge of the open drawing pass's
 // target.
 void sampleSquares(SampleTable* tables, int count, int side);
+
+// Overwrites the slot-sized square at column left of an off-screen image with the samples.
+void plotSquare(int imageNumber, int left, const SampleTable& samples);
