@@ -112,12 +112,12 @@ launch_program() {
   window=$(wait_for_window "Vantrel ToolBar")
 }
 
-# Makes the window the active one and waits until it is, for 5 s at most, asking again every
-# second: on a cold start the window manager may not yet have taken the window on when it is first
-# asked, and keys sent then go nowhere.
+# Makes the window the active one and waits until it is, for 15 s at most, asking again every
+# second: on a cold start, or a machine under load, the window manager may not yet have taken the
+# window on when it is first asked, and keys sent then go nowhere.
 activate_window() {
   local id=$1 active="" attempt
-  for attempt in $(seq 0 49); do
+  for attempt in $(seq 0 149); do
     active=$(xdotool getactivewindow 2>/dev/null || true)
     [ "$active" = "$id" ] && return 0
     if [ $((attempt % 10)) = 0 ]; then xdotool windowactivate "$id" 2>/dev/null || true; fi
