@@ -19,7 +19,6 @@ namespace {
 struct TranslationState {
   QTranslator program;
   QTranslator toolkit;
-  bool programLoaded = false;
 };
 
 // Never destroyed: the translators must not outlive the application in static destructors.
@@ -48,13 +47,12 @@ std::string findForCount(const char* context, const char* englishPlural, const c
 }  // namespace
 
 void loadTranslations() {
-  TranslationState& translations = state();
   for (const QString& folder : programTranslationFolders()) {
-    translations.programLoaded =
-        translations.program.load(QLocale(), QStringLiteral("vantrel-toolbar"), QStringLiteral("_"), folder);
-    if (translations.programLoaded) break;
+    if (state().program.load(QLocale(), QStringLiteral("vantrel-toolbar"), QStringLiteral("_"), folder)) {
+      useSentenceLookup({find, findForCount});
+      return;
+    }
   }
-  if (translations.programLoaded) useSentenceLookup({find, findForCount});
 }
 
 void installToolkitTranslations() {

@@ -436,8 +436,7 @@ void AreaScaler::addWeightedHeldInto(int targetRow, std::uint64_t weight) {
 }
 
 void AreaScaler::addUndeliveredRowsAsBlack() {
-  std::vector<std::uint8_t> black(static_cast<std::size_t>(sourceWidth_) * 4, 0);
-  for (std::size_t x = 3; x < black.size(); x += 4) black[x] = 255;
+  const std::vector<std::uint8_t> black = blackRow(sourceWidth_, true);
   for (int y = 0; y < sourceHeight_; ++y)
     if (!rowsSeen_[y]) putRgbaRow(y, black.data(), sourceWidth_);
 }

@@ -174,21 +174,13 @@ void expandIndexesWithAlpha(const GifPixelType* indexes, const PaletteColours& c
   }
 }
 
-// A row of the screen, opaque black outside the frame.
-std::vector<std::uint8_t> blackScreenRow(int width, bool withAlpha) {
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3), 0);
-  if (withAlpha)
-    for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
-  return row;
-}
-
 // Each row of the frame as it is decoded; a row the data ends in is not delivered, nor any after.
 void decodeFrameRows(GifFileType* gif, int pictureWidth, int transparentIndex, PictureSink& sink) {
   const GifImageDesc& frame = gif->Image;
   const auto colours = frameColours(gif);
   const bool withAlpha = transparentIndex != noTransparentIndex && sink.keepsTransparency();
   std::vector<GifPixelType> indexes(static_cast<std::size_t>(frame.Width));
-  std::vector<std::uint8_t> row = blackScreenRow(pictureWidth, withAlpha);
+  std::vector<std::uint8_t> row = blackRow(pictureWidth, withAlpha);
   const std::size_t left = static_cast<std::size_t>(frame.Left);
   for (int y : storedRowOrder(frame)) {
     if (DGifGetLine(gif, indexes.data(), frame.Width) != GIF_OK) return;

@@ -1,12 +1,12 @@
 // The sink that takes a reader's decoded rows: the scaler, or the store's holding sink. Readers
 // deliver 8-bit RGB rows in any order, or RGBA rows to a sink that keeps transparency; rows they
-// never deliver stay black (transparent, where transparency is kept), so a cut-short file needs no
-// special case in the sinks.
+// never deliver stay opaque black, so a cut-short file needs no special case in the sinks.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/codecs/picture_errors.h"
 
@@ -23,6 +23,14 @@ struct ColourRun {
 
 // A side of the full picture at a reduced scale: what is left at its end counts as a whole pixel.
 inline int reducedSide(int fullSide, int scale) { return (fullSide + scale - 1) / scale; }
+
+// A row of opaque black pixels: red, green, blue, or with alpha red, green, blue, alpha.
+inline std::vector<std::uint8_t> blackRow(int width, bool withAlpha) {
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3), 0);
+  if (withAlpha)
+    for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
+  return row;
+}
 
 class PictureSink {
  public:

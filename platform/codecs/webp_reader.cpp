@@ -134,14 +134,6 @@ void dropAlpha(const std::uint8_t* rgba, std::uint8_t* rgb, int width) {
   }
 }
 
-// A canvas-wide row, opaque black: red, green, blue, or with alpha red, green, blue, alpha.
-std::vector<std::uint8_t> blackCanvasRow(int width, bool withAlpha) {
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3), 0);
-  if (withAlpha)
-    for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
-  return row;
-}
-
 // Hands rows of the frame to the sink, each in a canvas-wide row with black around the frame; a
 // frame that fills the canvas's width, and is opaque or goes with its alpha, goes as it is.
 class RowDelivery {
@@ -150,7 +142,7 @@ class RowDelivery {
       : frame_(frame), channels_(frame.has_alpha ? 4 : 3), sink_(sink),
         withAlpha_(channels_ == 4 && sink.keepsTransparency()),
         direct_((channels_ == 3 || withAlpha_) && frame.width == canvasWidth),
-        canvasWidth_(canvasWidth), row_(direct_ ? std::vector<std::uint8_t>{} : blackCanvasRow(canvasWidth, withAlpha_)) {}
+        canvasWidth_(canvasWidth), row_(direct_ ? std::vector<std::uint8_t>{} : blackRow(canvasWidth, withAlpha_)) {}
 
   int channels() const { return channels_; }
   int delivered() const { return delivered_; }
