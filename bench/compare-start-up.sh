@@ -27,13 +27,15 @@ median() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["res
 ratio() { python3 -c 'import sys; print(f"{float(sys.argv[1]) / float(sys.argv[2]):.2f}")' "$1" "$2"; }
 
 echo "## --help"
-hyperfine -N --warmup 20 --runs 300 --export-markdown "$work/help.md" --export-json "$work/help.json" \
-  "$program --help" "$floor" "$before --help" >/dev/null
+hyperfine -N --style none --warmup 20 --runs 300 --export-markdown "$work/help.md" --export-json "$work/help.json" \
+  -n "vantrel-toolbar --help" "$program --help" -n "start-floor" "$floor" \
+  -n "other build: vantrel-toolbar --help" "$before --help" >/dev/null
 cat "$work/help.md"
 echo
 echo "## --build of 14 pictures of 256x256"
-hyperfine -N --warmup 5 --runs 100 --export-markdown "$work/build.md" --export-json "$work/build.json" \
-  "$program --build $work/skin ${pictures[*]}" "$before --build $work/skin-before ${pictures[*]}" >/dev/null
+hyperfine -N --style none --warmup 5 --runs 100 --export-markdown "$work/build.md" --export-json "$work/build.json" \
+  -n "vantrel-toolbar --build skin (14 pictures)" "$program --build $work/skin ${pictures[*]}" \
+  -n "other build: vantrel-toolbar --build skin (14 pictures)" "$before --build $work/skin-before ${pictures[*]}" >/dev/null
 cat "$work/build.md"
 echo
 echo "--help:  $(ratio "$(median "$work/help.json" 0)" "$(median "$work/help.json" 1)") x the plain C program (goal: at most 1.5)," \
