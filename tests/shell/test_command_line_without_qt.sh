@@ -24,6 +24,8 @@ while read -r library; do : >"$stubs/$library"; done <<<"$qt_libraries"
 # The stand-ins work: the window part, which needs Qt, cannot be loaded.
 code=0
 env -u DISPLAY LD_LIBRARY_PATH="$stubs" "$program" 2>"$stubs/err" >/dev/null || code=$?
-[ "$code" = 1 ] && grep -q "file too short" "$stubs/err" || fail "the stand-ins did not stop Qt: exit $code, $(cat "$stubs/err")"
+if [ "$code" != 1 ] || ! grep -q "file too short" "$stubs/err"; then
+  fail "the stand-ins did not stop Qt: exit $code, $(cat "$stubs/err")"
+fi
 
 LD_LIBRARY_PATH="$stubs" bash "$(dirname "$0")/test_command_line.sh" "$build"
