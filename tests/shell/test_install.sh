@@ -99,7 +99,7 @@ grep -q '<release version="[0-9.]*" date="[0-9-]*">' "$metainfo" || fail "the me
 usage=$(cd / && env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$program" --help | head -n1)
 [ "$usage" = "Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]" ] || fail "the installed program's German help starts '$usage'"
 # It finds its window module there too: without a display, the module's own start-up says so.
-said=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null || true)
+said=$(cd / && { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null || true; })
 [ "$said" = "vantrel-toolbar: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." ] ||
   fail "the installed program without a display said: $said"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
