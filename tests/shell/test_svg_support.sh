@@ -33,7 +33,7 @@ printf '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width
 convert -size 8x8 xc:blue "$work/blue.png"
 
 # Without librsvg in the way, the SVG builds.
-"$program" --build "$work/plain.png" "$work/red.svg" || fail "the SVG does not build"
+"$program" --build "$work/plain.png" "$work/red.svg" >/dev/null || fail "the SVG does not build"
 
 # librsvg stays unloaded unless an SVG is read.
 LD_LIBRARY_PATH="$work/ending" "$program" --help >/dev/null || fail "--help loads librsvg (exit $?)"
