@@ -50,6 +50,6 @@ for folder in lacking unloadable; do
   LD_LIBRARY_PATH="$work/$folder" "$program" --build "$work/$folder.png" "$work/blue.png" ||
     fail "$folder: a PNG does not build"
 done
-LD_LIBRARY_PATH="$work/lacking" LC_ALL=de_DE.UTF-8 LANGUAGE= "$program" --build "$work/de.png" "$work/red.svg" 2>"$work/err" || true
+env -u LANGUAGE LD_LIBRARY_PATH="$work/lacking" LC_ALL=de_DE.UTF-8 "$program" --build "$work/de.png" "$work/red.svg" 2>"$work/err" || true
 grep -qF "SVG-Bilder können nicht gelesen werden" "$work/err" || fail "not in German: $(cat "$work/err")"
 echo PASS
