@@ -1,6 +1,7 @@
 // The bitmap reader: one 3x2 picture with a different colour in every pixel in every header size,
-// depth and coding, run-length deltas and line ends, short palettes, every cut of a few files, the
-// refusals with their reasons, and bmpsuite's verdicts with the slot each file gives.
+// depth and coding, run-length deltas and line ends, random run-length rows against the same pixels
+// as plain rows, short palettes, every cut of a few files, the refusals with their reasons, and
+// bmpsuite's verdicts with the slot each file gives.
 #include <gtest/gtest.h>
 
 #include <random>

@@ -384,8 +384,9 @@ void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const Pixel
 // Run-length data: pairs of a count and a value, or an escape (count 0) that ends a line, ends the
 // bitmap, moves the pen (a delta) or starts an absolute run. Pixels the data never paints, those a
 // delta passes over among them, are black; pixels past the right edge are dropped. A row goes to the
-// sink as runs of one colour, and runs of the indexes absolute runs (and 4-bit runs of two
-// alternating values) write into a row of indexes, which the scaler adds up as an indexed row.
+// sink as runs: of one colour, or of the indexes that absolute runs (and 4-bit runs of two
+// alternating values) write into a row of indexes, which the scaler adds up as it adds an indexed
+// row, not pixel by pixel.
 class RunLengthDecoder {
  public:
   RunLengthDecoder(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours, PictureSink& sink)

@@ -32,8 +32,8 @@ class FileReader {
   FileReader(const PictureFile& file, std::uint64_t offset, std::uint64_t length);
 
   // Makes up to `wanted` bytes (at most blockSize) available at data(); fewer only where the part
-  // ends or the file cannot be read further.
-  // Inline, as the run-length bitmap reader calls it for every two bytes.
+  // ends or the file cannot be read further. Inline, as the run-length bitmap reader calls it
+  // (and consume) for every two bytes.
   std::size_t ensure(std::size_t wanted) {
     assert(wanted <= blockSize && "a read larger than the block");
     if (end_ - start_ < wanted && left_ > 0) refill();
