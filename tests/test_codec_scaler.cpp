@@ -138,7 +138,7 @@ StoredPicture expandedRuns(const StoredForms& forms) {
   return picture;
 }
 
-void putRunRow(AreaScaler& scaler, const StoredForms& forms, int y, int width) {
+void putRuns(AreaScaler& scaler, const StoredForms& forms, int y, int width) {
   scaler.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), &forms.indexes[static_cast<std::size_t>(y) * width],
                    width, forms.palette);
 }
@@ -167,7 +167,7 @@ TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
       const std::size_t start = static_cast<std::size_t>(y) * c.sourceWidth;
       blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], c.sourceWidth);
       indexed.putIndexedRow(y, &forms.indexes[start], c.sourceWidth, forms.palette);
-      putRunRow(runs, forms, y, c.sourceWidth);
+      putRuns(runs, forms, y, c.sourceWidth);
     }
     EXPECT_EQ(maxDifference(blueFirst.result(), referenceScale(forms.picture, c.targetWidth, c.targetHeight)), 0);
     EXPECT_EQ(maxDifference(indexed.result(), referenceScale(expandedIndexes(forms), c.targetWidth, c.targetHeight)), 0);
@@ -210,7 +210,7 @@ TEST(AreaScaler, AReducedPictureGivesTheMeansOfTheFullPicture) {
       rows.putRow(y, &forms.picture.rgb[3 * start]);
       blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], width);
       indexed.putIndexedRow(y, &forms.indexes[start], width, forms.palette);
-      putRunRow(runs, forms, y, width);
+      putRuns(runs, forms, y, width);
     }
     const auto reference = [&](const StoredPicture& reduced) {
       return referenceScale(fullPictureOf(reduced, c.fullWidth, c.fullHeight, c.scale), c.targetWidth, c.targetHeight);

@@ -431,7 +431,7 @@ class RunLengthDecoder {
   template <class WriteIndexes>
   void paintIndexes(int count, WriteIndexes write) {
     const int inRow = std::min(count, layout_.width - pen_);
-    write(&indexes_[pen_], inRow);
+    write(indexes_.data() + pen_, inRow);
     paint(fromIndexes, inRow);
   }
 
