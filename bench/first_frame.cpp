@@ -1,7 +1,7 @@
 // Measures how long a program takes to show its first frame: starts the command under the display
 // in DISPLAY, watches every new top-level window through the X DAMAGE extension, and after each
 // damage to a window of the started process reads the window's top left pixel back; the time from
-// exec to the first damage after which it is not black is one run. Prints the median and range of
+// exec to the arrival of the first damage after which it is not black is one run. Prints the median and range of
 // the runs; tests nothing. The X server's root must be black (Xvfb -br): Qt's windows have no
 // background of their own, so before their first paint they show what lies under them.
 // Several commands, separated by "--", take turns run by run; each is given as a ratio to the first.
@@ -99,24 +99,28 @@ pid_t startCommand(char** command) {
   std::_Exit(127);
 }
 
+// Killed: the run is over, and a program that waits for something on its way out must not hold
+// up the next.
 void endCommand(pid_t child) {
-  kill(child, SIGTERM);
+  kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 }
 
-// One run: the milliseconds from exec to the first frame, or nothing if none came in time.
+// One run: the milliseconds from exec to the first frame; nothing, and why on standard error, when
+// the program ended first or showed none in time.
 std::optional<double> measureRun(Display& display, char** command) {
   std::map<xcb_window_t, xcb_damage_damage_t> watched;
   std::map<xcb_window_t, bool> ours;
   const Clock::time_point started = Clock::now();
   const pid_t child = startCommand(command);
   std::optional<double> shown;
+  bool ended = false;  // by itself, before it showed a frame
   const int socket = xcb_get_file_descriptor(display.connection);
-  while (!shown && Clock::now() - started < runTimeout) {
+  while (!shown && !ended && Clock::now() - started < runTimeout) {
     xcb_generic_event_t* event = xcb_poll_for_event(display.connection);
     if (!event) {
       if (xcb_connection_has_error(display.connection)) break;
-      if (waitpid(child, nullptr, WNOHANG) == child) return std::nullopt;
+      ended = waitpid(child, nullptr, WNOHANG) == child;
       fd_set readable;
       FD_ZERO(&readable);
       FD_SET(socket, &readable);
@@ -134,19 +138,23 @@ std::optional<double> measureRun(Display& display, char** command) {
       xcb_flush(display.connection);
     } else if (type == display.damageEvent + XCB_DAMAGE_NOTIFY) {
       const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
-      auto known = ours.find(window);
-      if (known == ours.end() || !known->second) ours[window] = windowPid(display, window) == child;
-      if (ours[window] && showsFrame(display, window))
+      bool& mine = ours[window];  // the process id may be set only after the window is made
+      if (!mine) mine = windowPid(display, window) == child;
+      if (mine && showsFrame(display, window))
         shown = std::chrono::duration<double, std::milli>(arrived - started).count();
     }
     std::free(event);
   }
-  endCommand(child);
+  if (!ended) endCommand(child);
   for (const auto& [window, damage] : watched) xcb_damage_destroy(display.connection, damage);
   // A round trip: the destroys are done, and every event of this run has arrived.
   own(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
   // Events of windows that are gone belong to no later run.
   while (xcb_generic_event_t* stale = xcb_poll_for_event(display.connection)) std::free(stale);
+  if (!shown && ended) std::fprintf(stderr, "first-frame: %s ended before it showed a frame\n", command[0]);
+  if (!shown && !ended)
+    std::fprintf(stderr, "first-frame: %s showed no frame within %lld s\n", command[0],
+                 static_cast<long long>(runTimeout.count()));
   return shown;
 }
 
@@ -186,16 +194,13 @@ int main(int argc, char** argv) {
   }
   // Each command once first, not counted: it brings its files into the page cache. Then the
   // commands take turns, so that a change in the machine's load falls on all of them alike.
-  for (char** command : commands) measureRun(*display, command);
+  for (char** command : commands)
+    if (!measureRun(*display, command)) return 1;
   std::vector<std::vector<double>> times(commands.size());
   for (int run = 0; run < runs; ++run) {
     for (std::size_t which = 0; which < commands.size(); ++which) {
       const std::optional<double> shown = measureRun(*display, commands[which]);
-      if (!shown) {
-        std::fprintf(stderr, "first-frame: %s showed no frame within %lld s\n", commands[which][0],
-                     static_cast<long long>(runTimeout.count()));
-        return 1;
-      }
+      if (!shown) return 1;
       times[which].push_back(*shown);
     }
   }
