@@ -58,4 +58,7 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
   sleep 0.05
 done
+# openbox announces itself before it has settled: a window mapped in the moment after may never
+# be shown, and the bare window paints only once.
+sleep 1
 measure "Under openbox"

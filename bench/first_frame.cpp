@@ -115,6 +115,11 @@ std::optional<double> measureRun(Display& display, char** command) {
   const pid_t child = startCommand(command);
   std::optional<double> shown;
   bool ended = false;  // by itself, before it showed a frame
+  const auto showsOurFrame = [&](xcb_window_t window) {
+    bool& mine = ours[window];  // the process id may be set only after the window is made
+    if (!mine) mine = windowPid(display, window) == child;
+    return mine && showsFrame(display, window);
+  };
   const int socket = xcb_get_file_descriptor(display.connection);
   while (!shown && !ended && Clock::now() - started < runTimeout) {
     xcb_generic_event_t* event = xcb_poll_for_event(display.connection);
@@ -130,19 +135,19 @@ std::optional<double> measureRun(Display& display, char** command) {
     }
     const Clock::time_point arrived = Clock::now();
     const int type = event->response_type & 0x7F;
+    xcb_window_t changed = XCB_WINDOW_NONE;
     if (type == XCB_CREATE_NOTIFY) {
-      const xcb_window_t window = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
+      // Under load the program may have drawn into the window before the damage is watched: the
+      // window is looked at once as soon as it is.
+      changed = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
       const xcb_damage_damage_t damage = xcb_generate_id(display.connection);
-      xcb_damage_create(display.connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-      watched[window] = damage;
-      xcb_flush(display.connection);
+      xcb_damage_create(display.connection, damage, changed, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+      watched[changed] = damage;
     } else if (type == display.damageEvent + XCB_DAMAGE_NOTIFY) {
-      const xcb_window_t window = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
-      bool& mine = ours[window];  // the process id may be set only after the window is made
-      if (!mine) mine = windowPid(display, window) == child;
-      if (mine && showsFrame(display, window))
-        shown = std::chrono::duration<double, std::milli>(arrived - started).count();
+      changed = reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable;
     }
+    if (changed != XCB_WINDOW_NONE && showsOurFrame(changed))
+      shown = std::chrono::duration<double, std::milli>(arrived - started).count();
     std::free(event);
   }
   if (!ended) endCommand(child);
