@@ -29,6 +29,7 @@
 #include <thread>
 
 #include "platform/internal/exact_window_size.h"
+#include "platform/internal/frame_fonts.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
@@ -221,6 +222,7 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   const QSizeF logical = QSizeF(clientWidth, clientHeight) * logicalPixelsPerProgramPixel();
   window->setFixedSize(logical.toSize());
   window->show();
+  if (number == mainWindowNumber) prepareFrameTextFont();
   waitUntilExposed(*window);
   if (!window->windowHandle()) return false;
   window->useScreenSize(QSize(clientWidth, clientHeight) * windowScale(), logical != QSizeF(logical.toSize()));
