@@ -27,7 +27,8 @@ class AreaScaler final : public PictureSink {
   // The stored forms, added up as they are: the same result as their red, green, blue rows.
   void putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width) override;
   void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette) override;
-  void putRunRow(int y, const ColourRun* runs, std::size_t count, int width) override;
+  void putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, int width,
+                 const PaletteColours& palette) override;
   void putRgbaRow(int y, const std::uint8_t* rgba, int width) override;
 
   // The target pixels, each mean rounded to nearest (halves up); undelivered rows count as opaque
@@ -56,7 +57,8 @@ class AreaScaler final : public PictureSink {
   template <bool blueFirst>
   void reduceRow(const std::uint8_t* pixels);
   void reduceIndexedRow(const std::uint8_t* indexes, const PaletteColours& palette);
-  void reduceRuns(const ColourRun* runs, std::size_t count);
+  void reduceRuns(const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, const PaletteColours& palette);
+  void addIndexedRun(const std::uint8_t* indexes, int start, int end, int t, const PaletteColours& palette);
   void packPalette(const PaletteColours& palette);
   void addRow(int y);
   void addRowInto(int targetRow, std::uint64_t weight);
