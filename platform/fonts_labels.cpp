@@ -5,6 +5,7 @@
 #include "platform/fonts_labels.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -92,6 +93,8 @@ QFont frameTextFont() {
   if (font.pointSizeF() > 0) font.setPixelSize(pixelsAt96Dpi(font.pointSizeF()));
   return hintedAsAt96Dpi(font);
 }
+
+void prepareFrameTextFont() { QFontMetrics(frameTextFont()).height(); }
 
 bool loadFont(int number, const std::string& typeface, int points, FontWeight weight) {
   if (points <= 0) return false;

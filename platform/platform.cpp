@@ -3,10 +3,13 @@
 // code 1. It also refuses a screen of too few colours and settles the window scale.
 #include "platform/platform.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/codecs/sentences.h"
 #include "platform/internal/held_keys.h"
@@ -97,9 +100,14 @@ bool startUp(std::string& whyNot) {
   if (!platformChosen) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
   // Qt scales the dialogs as any Qt program's; the program's own windows keep a whole factor.
   ScaleSettings scale = readScaleSettings();
+  // fontconfig's set-up, its configuration files and caches read, is the longest step before the
+  // first frame, whose help line needs it; it needs no toolkit, so a thread does it while the
+  // toolkit connects to the display, and Qt's font database then finds it done.
+  std::jthread fontconfig([] { FcInit(); });
   qInstallMessageHandler(startUpMessages);
   platform.application = new QApplication(platform.argc, platform.argv);
   qInstallMessageHandler(nullptr);
+  fontconfig.join();
   installToolkitTranslations();
   watchHeldKeys();
   if (!screenHasEnoughColours(whyNot)) return false;

@@ -13,9 +13,12 @@
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +29,7 @@
 #include <thread>
 
 #include "platform/internal/exact_window_size.h"
+#include "platform/internal/frame_fonts.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
@@ -34,10 +38,14 @@
 #include "platform/internal/window_widgets.h"
 
 // The icon is compiled into the platform archive; naming it here links it with the windows. The
-// macro must be used outside any namespace.
+// macro must be used outside any namespace. Read by Qt's own PNG reader alone: a picture is
+// otherwise offered to every image plugin first, even one named as PNG, which loads them all (the
+// SVG one with its library).
 static QIcon programIcon() {
   Q_INIT_RESOURCE(icon);
-  return QIcon(QStringLiteral(":/vantrel-toolbar.png"));
+  QImageReader reader(QStringLiteral(":/vantrel-toolbar.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 namespace platform {
@@ -83,11 +91,14 @@ void watchForWindowLoss() {
   state().watchingForLoss = true;
 }
 
-// A window manager reports the frame a little after the expose; without one there is none.
-void waitForFrame(QWindow& window) {
+// A window manager may report the frame a little after the expose; without one there is none to
+// wait for. The wait ends as soon as it is known: Qt's margins, or a frame the window manager says
+// is none. One that says nothing of it is given at most 150 ms.
+void waitForFrame(QWidget& window) {
+  if (!windowManagerRuns()) return;
   QElapsedTimer timer;
   timer.start();
-  while (window.frameMargins().isNull() && timer.elapsed() < 150)
+  while (window.windowHandle()->frameMargins().isNull() && !frameExtentsSet(window) && timer.elapsed() < 150)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
 }
 
@@ -211,10 +222,11 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   const QSizeF logical = QSizeF(clientWidth, clientHeight) * logicalPixelsPerProgramPixel();
   window->setFixedSize(logical.toSize());
   window->show();
+  if (number == mainWindowNumber) prepareFrameTextFont();
   waitUntilExposed(*window);
   if (!window->windowHandle()) return false;
   window->useScreenSize(QSize(clientWidth, clientHeight) * windowScale(), logical != QSizeF(logical.toSize()));
-  if (style == WindowStyle::captioned) waitForFrame(*window->windowHandle());
+  if (style == WindowStyle::captioned) waitForFrame(*window);
   window->centre();
   window->raise();
   window->activateWindow();

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -41,20 +42,32 @@ std::array<std::uint32_t, sizeHintWords> currentSizeHints(xcb_connection_t* conn
   return hints;
 }
 
+xcb_atom_t existingAtom(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, true, std::strlen(name), name);
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The property's 32-bit values, at most that many; none when it is not set.
+std::vector<std::uint32_t> propertyWords(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                                     xcb_atom_t type, std::uint32_t most) {
+  const xcb_atom_t atom = existingAtom(connection, name);
+  if (atom == XCB_ATOM_NONE) return {};
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, false, window, atom, type, 0, most), nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<std::uint32_t>(values, values + reply->value_len);
+}
+
 // _NET_FRAME_EXTENTS: left, right, top, bottom, as the window manager draws the frame; zero
 // without a window manager.
 std::array<std::uint32_t, 4> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
   std::array<std::uint32_t, 4> extents{};
-  static const char name[] = "_NET_FRAME_EXTENTS";
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr), &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return extents;
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, false, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-                             nullptr),
-      &std::free);
-  if (reply && reply->format == 32 && reply->value_len == 4)
-    std::memcpy(extents.data(), xcb_get_property_value(reply.get()), sizeof extents);
+  const std::vector<std::uint32_t> set = propertyWords(connection, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+  if (set.size() == extents.size()) std::copy(set.begin(), set.end(), extents.begin());
   return extents;
 }
 
@@ -103,6 +116,30 @@ bool centreExactly(QWidget& window, const QSize& screenPixels) {
   xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
   xcb_flush(connection);
   return true;
+}
+
+// The first screen's, as everywhere here. The check window names itself, so that one left behind
+// by a window manager that has ended is not taken for a running one.
+bool windowManagerRuns() {
+  xcb_connection_t* connection = x11Connection();
+  if (!connection) return true;
+  const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  const std::vector<std::uint32_t> check =
+      propertyWords(connection, root->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+  if (!check.empty() && propertyWords(connection, check[0], "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1) == check)
+    return true;
+  const xcb_atom_t atom = existingAtom(connection, "WM_S0");
+  if (atom == XCB_ATOM_NONE) return false;
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom), nullptr), &std::free);
+  return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+bool frameExtentsSet(QWidget& window) {
+  xcb_connection_t* connection = x11Connection();
+  return connection &&
+         propertyWords(connection, static_cast<xcb_window_t>(window.winId()), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4)
+                 .size() == 4;
 }
 
 }  // namespace platform

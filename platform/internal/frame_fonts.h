@@ -12,4 +12,8 @@ int pixelsAt96Dpi(double points);
 // The desktop's default font, sized in pixels as at 96 dpi: the font of text drawn into the frame.
 QFont frameTextFont();
 
+// Sets up the font database and the frame text font's glyph source, so that the first frame's
+// text finds them ready: done while the window manager maps the main window.
+void prepareFrameTextFont();
+
 }  // namespace platform

@@ -1,7 +1,8 @@
-# Shared by the real-X tests: a private Xvfb with openbox, torn down when the test exits, and
+# Shared by the real-X tests: a private Xvfb with openbox (or alone), torn down when the test exits, and
 # small helpers to find the program's window, activate it, answer its dialogs, close it, make
 # pictures for its slots and read pixels off the screen.
-# Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]; ... (cleanup runs on exit)
+# Usage: source lib.sh; start_x [WIDTHxHEIGHTxDEPTH [XVFB OPTION...]]; ... (cleanup runs on exit);
+# start_x_alone in place of start_x for no window manager.
 # shellcheck shell=bash
 
 set -euo pipefail
@@ -52,6 +53,18 @@ start_watchdog() {
 # Starts Xvfb on a free display number and openbox on it, under a 120 s watchdog; exports DISPLAY.
 # Any further arguments go to Xvfb.
 start_x() {
+  start_x_alone "$@"
+  openbox >"$work_dir/openbox.log" 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# start_x with no window manager: windows have no frame and stay where their programs put them.
+start_x_alone() {
   local screen=${1:-1024x768x24}
   shift || true
   exec 9<> "$work_dir/displayfd"
@@ -67,13 +80,6 @@ start_x() {
   [ -n "$number" ] || fail "Xvfb did not start"
   export DISPLAY=":$number"
   unset WAYLAND_DISPLAY
-  openbox >"$work_dir/openbox.log" 2>&1 &
-  x_pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
-    sleep 0.05
-  done
-  fail "openbox did not start"
 }
 
 # The desktop's font dpi (a 200% desktop sets 192): Xft.dpi in the root window's X resources, read

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program on a real X server with a window manager: title, client size, centred position from
-# the frame, no resizing, a held Right key moving the cursor box, and Alt+F4 ending with code 0.
+# the frame, no resizing, the icon, a held Right key moving the cursor box, and Alt+F4 ending with
+# code 0.
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -38,6 +39,11 @@ actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "cannot be closed: $actions"
 grep -q "_NET_WM_ACTION_MINIMIZE" <<<"$actions" || fail "cannot be minimised: $actions"
 grep -qE "_NET_WM_ACTION_(MAXIMIZE|RESIZE)" <<<"$actions" && fail "can be maximised or resized: $actions"
+
+# The icon, read as the PNG it is: none of Qt's image plugins is loaded for it.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "no 48x48 window icon"
+plugins=$(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$program_pid/maps" | sort -u || true)
+[ -z "$plugins" ] || fail "image plugins are loaded: $plugins"
 
 screenshot "$work_dir/before.png"
 [ "$(pixel_of "$work_dir/before.png" "$client_x" $((client_y + 40)))" = "0,255,0" ] || fail "no cursor ring on slot 0"
