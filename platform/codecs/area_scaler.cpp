@@ -205,6 +205,14 @@ void addAlphaWeighted(const std::uint8_t* rgba, std::uint32_t* sums, std::size_t
   }
 }
 
+// Zeros a pass's pixels in the row again, for the next pass row.
+template <int bytesPerPixel>
+void clearPassPixels(const PassColumns& columns, std::uint8_t* row) {
+  std::uint8_t* at = row + static_cast<std::ptrdiff_t>(columns.first) * bytesPerPixel;
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(columns.step) * bytesPerPixel;
+  for (int i = 0; i < columns.count; ++i, at += step) std::memset(at, 0, bytesPerPixel);
+}
+
 bool isKeyColour(const std::uint8_t* rgb) { return rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255; }
 
 std::uint8_t roundedQuotient(std::uint64_t sum, std::uint64_t total) {
@@ -284,21 +292,22 @@ void AreaScaler::putOpaqueRowWithAlpha(int y, const std::uint8_t* rgb) {
 }
 
 // A row reached by several passes is added once for each, with zeros where the others' pixels
-// lie; it counts as delivered from its first pass on. The pixels' places are cleared again after.
+// lie; it counts as delivered from its first pass on.
 void AreaScaler::putPassRow(int y, const std::uint8_t* pixels, const PassColumns& columns, bool withAlpha) {
   assert((keepsTransparency() || !withAlpha) && "alpha for a scaler that does not keep it");
   assert(columns.count >= 0 && (columns.count == 0 || columns.first + (columns.count - 1) * columns.step < sourceWidth_) &&
          "pass pixels outside the row");
   if (y < 0 || y >= sourceHeight_) return;
   rowsSeen_[y] = true;
-  const int bytesPerPixel = keepsTransparency() ? 4 : 3;
-  if (keepsTransparency() && !withAlpha) pixels = withOpaqueAlpha(pixels, columns.count);
-  spreadPassPixels(pixels, columns, bytesPerPixel, passRow_.data());
-  if (keepsTransparency()) addRgbaRow(y, passRow_.data());
-  else addRgbRow(y, passRow_.data(), false);
-  std::uint8_t* at = passRow_.data() + static_cast<std::size_t>(columns.first) * bytesPerPixel;
-  for (int i = 0; i < columns.count; ++i, at += static_cast<std::size_t>(columns.step) * bytesPerPixel)
-    std::memset(at, 0, bytesPerPixel);
+  if (keepsTransparency()) {
+    spreadPassPixels<4>(withAlpha ? pixels : withOpaqueAlpha(pixels, columns.count), columns, passRow_.data());
+    addRgbaRow(y, passRow_.data());
+    clearPassPixels<4>(columns, passRow_.data());
+  } else {
+    spreadPassPixels<3>(pixels, columns, passRow_.data());
+    addRgbRow(y, passRow_.data(), false);
+    clearPassPixels<3>(columns, passRow_.data());
+  }
 }
 
 std::uint64_t AreaScaler::rowStart(int y) const {

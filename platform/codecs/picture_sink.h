@@ -40,12 +40,12 @@ struct PassColumns {
   int first = 0, step = 1, count = 0;
 };
 
-// Puts a pass's pixels, bytesPerPixel each, at their own columns of a whole row.
-inline void spreadPassPixels(const std::uint8_t* pixels, const PassColumns& columns, int bytesPerPixel,
-                             std::uint8_t* row) {
-  const std::size_t size = static_cast<std::size_t>(bytesPerPixel);
-  std::uint8_t* to = row + columns.first * size;
-  for (int i = 0; i < columns.count; ++i, pixels += size, to += columns.step * size) std::memcpy(to, pixels, size);
+// Puts a pass's pixels, bytesPerPixel each (3 or 4), at their own columns of a whole row.
+template <int bytesPerPixel>
+void spreadPassPixels(const std::uint8_t* pixels, const PassColumns& columns, std::uint8_t* row) {
+  std::uint8_t* to = row + static_cast<std::ptrdiff_t>(columns.first) * bytesPerPixel;
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(columns.step) * bytesPerPixel;
+  for (int i = 0; i < columns.count; ++i, pixels += bytesPerPixel, to += step) std::memcpy(to, pixels, bytesPerPixel);
 }
 
 // Takes the passes of an interlaced picture as they come, so that the reader need not hold the

@@ -142,8 +142,9 @@ void deliverPassRow(const PngReading& reading, const PassLayout& layout) {
   const int y = layout.firstRow + reading.passRow * layout.rowStep;
   if (!reading.interlaced) return deliverRow(reading, y, reading.row);
   if (reading.passSink) return reading.passSink->putPassRow(y, reading.row, layout.columns, reading.withAlpha);
-  spreadPassPixels(reading.row, layout.columns, reading.withAlpha ? 4 : 3,
-                   reading.picture + static_cast<std::size_t>(y) * reading.rowBytes);
+  std::uint8_t* row = reading.picture + static_cast<std::size_t>(y) * reading.rowBytes;
+  if (reading.withAlpha) spreadPassPixels<4>(reading.row, layout.columns, row);
+  else spreadPassPixels<3>(reading.row, layout.columns, row);
 }
 
 // From the row being read on, every row of every pass, each read from the file or, past the end
