@@ -41,9 +41,9 @@ echo "| --- | --- | --- | ---: | ---: | ---: |"
 for picture in "${pictures[@]}"; do
   for option in "" --keep-transparency; do
     for folder in "${builds[@]}"; do
-      command=("$folder/bench/import-bench" ${option:+"$option"})
-      idle=$(peakKiB "${command[@]}" "$tiny")
-      peak=$(peakKiB "${command[@]}" "$picture")
+      import=("$folder/bench/import-bench" ${option:+"$option"})
+      idle=$(peakKiB "${import[@]}" "$tiny")
+      peak=$(peakKiB "${import[@]}" "$picture")
       echo "| $(basename "$picture") | ${option:-ignored} | $folder | $(mib "$peak") | $(mib "$idle") | $(mib $((peak - idle))) |"
     done
   done
@@ -51,15 +51,24 @@ done
 echo
 
 [ -n "$before" ] || exit 0
-# The 16-bit interlaced picture is the one held whole before; the others show what streaming the
-# passes costs with transparency kept, and that plain pictures go as they went.
-timed=("$images/e_4000x3000_rgb16_adam7.png" "--keep-transparency $images/e_4000x3000_rgb16_adam7.png"
-  "--keep-transparency $work/d_4000x3000_rgba_adam7.png" "--keep-transparency $work/d_4000x3000_rgba16_adam7.png"
-  "--keep-transparency $images/d_4000x3000_rgba.png" "$images/c_8000x8000_rgb.png")
-for arguments in "${timed[@]}"; do
-  echo "## import-bench $arguments"
+# One import, [OPTION] PICTURE, by both builds in one hyperfine run.
+timeImport() {
+  local arguments="${1:+$1 }$2" shown
+  shown="import-bench ${1:+$1 }$(basename "$2")"
+  echo "## $shown"
   hyperfine -N --warmup 2 --runs 15 --export-markdown "$work/time.md" \
-    "$before/bench/import-bench $arguments" "$build/bench/import-bench $arguments" >/dev/null
+    -n "before: $shown" "$before/bench/import-bench $arguments" -n "after: $shown" "$build/bench/import-bench $arguments" >/dev/null
   cat "$work/time.md"
   echo
-done
+}
+
+# The 16-bit interlaced picture is the one held whole before; the others show what streaming the
+# passes costs with transparency kept, and that plain pictures go as they went.
+echo "before: $before/bench/import-bench, after: $build/bench/import-bench"
+echo
+timeImport "" "$images/e_4000x3000_rgb16_adam7.png"
+timeImport --keep-transparency "$images/e_4000x3000_rgb16_adam7.png"
+timeImport --keep-transparency "$work/d_4000x3000_rgba_adam7.png"
+timeImport --keep-transparency "$work/d_4000x3000_rgba16_adam7.png"
+timeImport --keep-transparency "$images/d_4000x3000_rgba.png"
+timeImport "" "$images/c_8000x8000_rgb.png"

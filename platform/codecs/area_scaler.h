@@ -51,7 +51,7 @@ class AreaScaler final : public PictureSink, public PassSink {
 
   void planColumns();
   bool takeRow(int y);  // false for a row delivered before or outside the picture
-  // Add a taken row (or a pass row spread over zeros) into the sums.
+  // Each adds a taken row, or a pass row spread over zeros, into the sums.
   void addRgbRow(int y, const std::uint8_t* pixels, bool blueFirst);
   void addRgbaRow(int y, const std::uint8_t* rgba);
   // Red, green, blue or blue, green, red rows that fall in one target row are added up byte by
