@@ -1,65 +1,62 @@
-// The translations: the program's own (vantrel-toolbar_LANG.qm, installed beside the program in
-// share/vantrel-toolbar/translations, or built into translations/ beside it) and Qt's qtbase for
-// its dialogs. Sentences are looked up in the program's through the picture library's lookup.
+// The program's translations: vantrel-toolbar_LANG.qm, installed in share/vantrel-toolbar/
+// translations beside the program's bin folder, or built into translations/ beside the program.
+// The folders come from the program's own place, never from the environment. A file that cannot
+// be read whole, or is not a translation, leaves the next folder to try, and in the end English.
 #include "platform/translations.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/codecs/sentences.h"
-#include "platform/internal/toolkit_translations.h"
+#include "platform/locale_languages.h"
+#include "platform/translation_file.h"
 
 namespace platform {
 namespace {
 
-struct TranslationState {
-  QTranslator program;
-  QTranslator toolkit;
-};
+// Never destroyed: the lookup may run in other static destructors.
+std::optional<TranslationFile>& loaded() {
+  static auto* translation = new std::optional<TranslationFile>;
+  return *translation;
+}
 
-// Never destroyed: the translators must not outlive the application in static destructors.
-TranslationState& state() {
-  static TranslationState* translations = new TranslationState;
-  return *translations;
+std::string programFolder() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+  if (length <= 0 || length == sizeof path) return {};
+  const std::string program(path, static_cast<std::size_t>(length));
+  return program.substr(0, program.rfind('/'));
 }
 
 // Installed (PREFIX/bin/vantrel-toolbar and PREFIX/share/...) first, then the build tree.
-QStringList programTranslationFolders() {
-  const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).path();
-  return {QDir(programFolder).filePath(QStringLiteral("../" VANTREL_TRANSLATIONS_FOLDER)),
-          QDir(programFolder).filePath(QStringLiteral("translations"))};
+std::vector<std::string> translationFolders() {
+  const std::string folder = programFolder();
+  if (folder.empty()) return {};
+  return {folder + "/../" VANTREL_TRANSLATIONS_FOLDER, folder + "/translations"};
 }
 
-std::string found(const QString& translation) { return translation.toStdString(); }
-
-std::string find(const char* context, const char* english) {
-  return found(state().program.translate(context, english));
-}
+std::string find(const char* context, const char* english) { return loaded()->find(context, english, "", -1); }
 
 std::string findForCount(const char* context, const char* englishPlural, const char* englishSingular, int count) {
-  return found(state().program.translate(context, englishPlural, englishSingular, count));
+  return loaded()->find(context, englishPlural, englishSingular, count);
 }
 
 }  // namespace
 
 void loadTranslations() {
-  for (const QString& folder : programTranslationFolders()) {
-    if (state().program.load(QLocale(), QStringLiteral("vantrel-toolbar"), QStringLiteral("_"), folder)) {
+  const std::vector<std::string> languages = languagesAskedFor();
+  if (languages.empty()) return;
+  for (const std::string& folder : translationFolders()) {
+    if (std::optional<FoundTranslation> found = firstTranslationIn(folder, "vantrel-toolbar", languages)) {
+      loaded() = std::move(found->file);
       useSentenceLookup({find, findForCount});
       return;
     }
   }
-}
-
-void installToolkitTranslations() {
-  TranslationState& translations = state();
-  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (translations.toolkit.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder))
-    QCoreApplication::installTranslator(&translations.toolkit);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// The user's language: the program's sentences and Qt's own words in the language the locale
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) asks for, English where there is no translation.
+// The user's language: the program's sentences in the language the locale (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG) asks for, English where there is no translation. Needs no toolkit: the
+// command line and the window look their sentences up in the same translation.
 #pragma once
 
 namespace platform {

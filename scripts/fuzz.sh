@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:?usage: scripts/fuzz.sh SECONDS}
-targets=(png tga jpeg bmp icon gif webp svg import)
+targets=(png tga jpeg bmp icon gif webp svg import translation)
 command -v clang++-14 >/dev/null || { echo "fuzz.sh: clang++-14 is missing: run scripts/setup.sh run test" >&2; exit 1; }
 
 # -O1 keeps the sanitizers fast enough for the 5 s limit; without NDEBUG the asserts stay on.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program in German and in Chinese on a real X server: it maps Qt's own translation of its
-# dialogs (qtbase_LANG.qm) and its own; Return brings up the open dialog titled in the language,
+# dialogs (qtbase_LANG.qm; the program reads its own whole, so only Qt's stays mapped); Return brings up the open dialog titled in the language,
 # and a missing file the box of the same title. In the C locale neither translation is mapped. The
 # window's title and its frame, help line and all, are the same in every language.
 source "$(dirname "$0")/lib.sh"
@@ -48,8 +48,8 @@ while read -r locale title translations; do
   xdotool key Return
   close_program
 done <<'ROWS'
-de_DE.UTF-8 Bild_öffnen qtbase_de.qm vantrel-toolbar_de.qm
-zh_CN.UTF-8 打开图片 qtbase_zh_CN.qm vantrel-toolbar_zh_CN.qm
+de_DE.UTF-8 Bild_öffnen qtbase_de.qm
+zh_CN.UTF-8 打开图片 qtbase_zh_CN.qm
 C.UTF-8 Open_picture
 ROWS
 for locale in de_DE.UTF-8 zh_CN.UTF-8; do
