@@ -873,6 +873,22 @@ Bytes decodeSuiteFile(const std::string& name) {
   return out.sink.rgb;
 }
 
+// PngSuite's interlaced files beside the plain files of the same pictures: basi0g01.png beside
+// basn0g01.png, and so on.
+std::vector<std::pair<std::string, std::string>> interlacedConformancePairs() {
+  std::set<std::string> names;
+  for (const auto& entry : testing_support::readTestdataIndex())
+    if (entry.format == "PNG" && entry.expected == "accept") names.insert(entry.file);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const std::string& name : names) {
+    std::string plain = name;
+    plain[3] = 'n';
+    if (name[3] == 'i' && names.count(plain)) pairs.emplace_back(plain, name);
+  }
+  EXPECT_GE(pairs.size(), 30u);
+  return pairs;
+}
+
 // The same picture, interlaced or not, with its data split differently, or with a background
 // colour or transparency that plays no part here.
 TEST(PngReader, ConformanceVariantsOfOnePictureDecodeToTheSamePixels) {
@@ -886,23 +902,31 @@ TEST(PngReader, ConformanceVariantsOfOnePictureDecodeToTheSamePixels) {
       {"basn6a16.png", "bgan6a16.png", "bgyn6a16.png"},
       {"tp1n3p08.png", "tbbn3p08.png", "tbgn3p08.png", "tbwn3p08.png", "tbyn3p08.png"},
   };
-  std::set<std::string> names;
-  for (const auto& entry : testing_support::readTestdataIndex())
-    if (entry.format == "PNG" && entry.expected == "accept") names.insert(entry.file);
-  int interlacedPairs = 0;
-  for (const std::string& name : names) {
-    std::string plain = name;
-    plain[3] = 'n';
-    if (name[3] != 'i' || !names.count(plain)) continue;
-    groups.push_back({plain, name});
-    ++interlacedPairs;
-  }
-  EXPECT_GE(interlacedPairs, 30);
+  for (const auto& [plain, interlaced] : interlacedConformancePairs()) groups.push_back({plain, interlaced});
   for (const auto& group : groups) {
     const Bytes first = decodeSuiteFile(group[0]);
     EXPECT_FALSE(first.empty()) << group[0];
     for (const std::string& name : group) EXPECT_TRUE(decodeSuiteFile(name) == first) << name << " vs " << group[0];
   }
+}
+
+// Streamed pass by pass into the scaler, every interlaced conformance picture gives the slot of its
+// plain twin, at its own size and squeezed, with its transparency ignored and kept.
+TEST(PngReader, ConformanceInterlacedPicturesScaleToTheSlotsOfTheirPlainTwins) {
+  SKIP_WITHOUT_TESTDATA();
+  const auto suiteBytes = [](const std::string& name) {
+    return testing_support::readFileBytes(testing_support::testdataFolder() / "pngsuite" / name);
+  };
+  for (const auto& [plain, interlaced] : interlacedConformancePairs())
+    for (const auto& [width, height] : {std::pair{32, 32}, std::pair{7, 5}})
+      for (Transparency transparency : {Transparency::ignored, Transparency::keptAndKeyed}) {
+        SCOPED_TRACE(testing::Message() << interlaced << " to " << width << "x" << height << ", transparency "
+                                        << int(transparency));
+        const StoredPicture expected = scaleBytes(suiteBytes(plain), width, height, transparency);
+        const StoredPicture streamed = scaleBytes(suiteBytes(interlaced), width, height, transparency);
+        EXPECT_EQ(streamed.rgb, expected.rgb);
+        EXPECT_EQ(streamed.alpha, expected.alpha);
+      }
 }
 
 }  // namespace
