@@ -318,6 +318,21 @@ TEST(PngReader, GivesItsTransparencyToASinkThatKeepsIt) {
   }
 }
 
+// libpng ignores a tRNS chunk before PLTE (here a suggested palette of an RGB picture): the
+// picture comes as the opaque RGB rows it then is, not as RGBA rows that the rows' bytes fall short of.
+TEST(PngReader, ATransparentColourBeforeThePaletteIsIgnored) {
+  const Bytes bytes = pngFromChunks({pngHeaderChunk(3, 2, false), pngChunk("tRNS", {0, 1, 0, 2, 0, 3}),
+                                     pngChunk("PLTE", {0, 0, 255}),
+                                     pngChunk("IDAT", zlibCompressed(plainPngRows(3, {0x030201, 0x405060}))),
+                                     pngChunk("IEND", {})});
+  Decoded out;
+  out.sink.keeping = true;
+  decodeBytes(pngReader, bytes, out);
+  ASSERT_TRUE(out.status.ok());
+  EXPECT_EQ(out.sink.rgbaRows, 0);
+  EXPECT_EQ(pixelsOf(out.sink), (std::vector<std::uint32_t>{0x030201, 0x030201, 0x030201, 0x405060, 0x405060, 0x405060}));
+}
+
 TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
   struct Case {
     const char* name;

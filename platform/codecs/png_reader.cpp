@@ -105,11 +105,13 @@ void requestRgb8(png_structp png, bool withAlpha) {
   else png_set_strip_alpha(png);
 }
 
+// libpng drops a tRNS chunk that comes before PLTE but leaves it marked as read: the rows have
+// alpha only where the transforms gave it.
 void readInfo(PngReading& reading) {
   png_read_info(reading.png, reading.info);
-  reading.withAlpha = reading.keepsTransparency && holdsTransparency(reading.png, reading.info);
-  requestRgb8(reading.png, reading.withAlpha);
+  requestRgb8(reading.png, reading.keepsTransparency && holdsTransparency(reading.png, reading.info));
   png_read_update_info(reading.png, reading.info);
+  reading.withAlpha = png_get_channels(reading.png, reading.info) == 4;
   reading.width = static_cast<int>(png_get_image_width(reading.png, reading.info));
   reading.height = static_cast<int>(png_get_image_height(reading.png, reading.info));
   reading.interlaced = png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_ADAM7;
