@@ -20,6 +20,7 @@ struct LocaleName {
 };
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetterOrDigit(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
 bool allLetters(std::string_view text) { return std::all_of(text.begin(), text.end(), isLetter); }
 
 std::string lowercase(std::string text) {
@@ -45,7 +46,10 @@ std::optional<LocaleName> splitLocaleName(std::string_view name) {
   LocaleName split{std::string(parts[0]), {}, {}};
   std::size_t next = 1;
   if (parts.size() > next && parts[next].size() == 4 && allLetters(parts[next])) split.script = parts[next++];
-  if (parts.size() > next) split.territory = parts[next];
+  // As Qt, a territory of other characters than letters and digits is dropped: none can lead the
+  // file name out of the translations folder.
+  if (parts.size() > next && std::all_of(parts[next].begin(), parts[next].end(), isLetterOrDigit))
+    split.territory = parts[next];
   return split;
 }
 

@@ -1,7 +1,10 @@
 // The bitmap reader: one 3x2 picture with a different colour in every pixel in every header size,
-// depth and coding, run-length deltas and line ends, short palettes, every cut of a few files, the
-// refusals with their reasons, and bmpsuite's verdicts with the slot each file gives.
+// depth and coding, run-length deltas and line ends, random run-length rows against the same pixels
+// as plain rows, short palettes, every cut of a few files, the refusals with their reasons, and
+// bmpsuite's verdicts with the slot each file gives.
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "platform/codecs/area_scaler.h"
 #include "support/codec_testing.h"
@@ -10,6 +13,7 @@ namespace {
 
 using platform::bmpReader;
 using platform::PictureError;
+using platform::Transparency;
 using testing_support::asBlueGreenRed;
 using testing_support::bitmap;
 using testing_support::Bytes;
@@ -33,6 +37,66 @@ const std::vector<std::uint32_t> indexes3x2 = {1, 2, 3, 4, 5, 6};  // picture3x2
 // top row in absolute mode, then the end of the bitmap.
 const Bytes runs8 = {1, 4, 2, 5, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1};
 const Bytes runs4 = {1, 0x40, 2, 0x55, 0, 0, 0, 3, 0x12, 0x30, 0, 1};
+
+// Run-length data of random rows that mix runs of one value, absolute runs, deltas right and down
+// that leave pixels unpainted, early line ends and runs past the right edge, and the pixels it
+// stands for (unpainted ones black). 4-bit data has runs of two values alternating too. The palette
+// is the depth's full size, magenta (the key colour) among its entries.
+struct MixedRunLength {
+  Bytes file;
+  Pixels pixels;  // top row first
+};
+
+MixedRunLength mixedRunLength(int width, int height, bool nibbles, unsigned seed) {
+  std::mt19937 random(seed);
+  const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  Pixels palette(nibbles ? 16 : 256);
+  for (std::uint32_t& colour : palette) colour = random() & 0xFFFFFF;
+  palette[3] = 0xFF00FF;
+  Pixels pixels(static_cast<std::size_t>(width) * height, 0);
+  Bytes data;
+  const auto put = [&](std::initializer_list<int> bytes) {
+    for (int byte : bytes) data.push_back(static_cast<std::uint8_t>(byte));
+  };
+  int row = 0, x = 0;  // in the file, from the bottom
+  const auto paintPixel = [&](int index) {
+    if (x < width) pixels[static_cast<std::size_t>(height - 1 - row) * width + x++] = palette[index];
+  };
+  const int indexes = nibbles ? 16 : 256;
+  while (row < height) {
+    const int choice = below(16);
+    if (x == width || choice == 0) {
+      put({0, 0});
+      ++row;
+      x = 0;
+    } else if (choice == 1) {
+      const int right = below(30), down = below(3);
+      put({0, 2, right, down});
+      x = std::min(x + right, width);
+      row += down;
+    } else if (choice <= 7) {
+      const int count = 3 + below(100);
+      put({0, count});
+      const std::size_t start = data.size();
+      for (int i = 0; i < count; ++i) {
+        const int index = below(indexes);
+        if (!nibbles) put({index});
+        else if (i % 2 == 0) put({index << 4});
+        else data.back() |= static_cast<std::uint8_t>(index);
+        paintPixel(index);
+      }
+      if ((data.size() - start) % 2 != 0) put({0});
+    } else {
+      const int count = 1 + below(90), value = nibbles && below(2) == 0 ? below(16) * 17 : below(256);
+      put({count, value});
+      for (int i = 0; i < count; ++i) paintPixel(!nibbles ? value : i % 2 == 0 ? value >> 4 : value & 15);
+    }
+  }
+  put({0, 1});
+  return {bitmap({.width = width, .height = height, .bits = nibbles ? 4 : 8, .compression = nibbles ? 2u : 1u,
+                  .palette = palette, .data = data}),
+          pixels};
+}
 
 struct ReadCase {
   const char* name;
@@ -150,6 +214,8 @@ TEST(BmpReader, EveryCutKeepsWhatWasDeliveredAndTheRestIsBlack) {
       bitmap({.bits = 16, .data = packedRows(3, 2, 16, {0x7C00, 0x3E0, 0x1F, 0x4210, 0x7FFF, 0})}),
       bitmap({.bits = 8, .compression = 1, .palette = palette7, .data = runs8}),
       bitmap({.bits = 4, .compression = 2, .palette = palette7, .data = runs4}),
+      mixedRunLength(40, 5, false, 1).file,
+      mixedRunLength(40, 5, true, 2).file,
   };
   for (const Bytes& whole : files) {
     Decoded complete;
@@ -179,6 +245,65 @@ TEST(BmpReader, RunLengthCutAfterTheBottomRowKeepsItExactly) {
   decodeBytes(bmpReader, bitmap({.bits = 8, .compression = 1, .palette = palette7, .data = {1, 4, 2, 5, 0, 0, 0, 3, 1}}), out);
   ASSERT_TRUE(out.status.ok());
   EXPECT_EQ(pixelsOf(out.sink), (Pixels{0x0000FF, 0, 0, 0x10C080, 0xFFFFFF, 0xFFFFFF}));
+}
+
+// Through the scaler, as a slot is made: the file as it is decoded, or pixels given as rows.
+platform::StoredPicture scaledFile(const Bytes& bytes, int width, int height, Transparency transparency) {
+  platform::AreaScaler scaler(width, height, transparency);
+  OpenedFile file(bytes);
+  EXPECT_EQ(file.error, PictureError::none);
+  EXPECT_TRUE(bmpReader.readHeader(file.picture).ok() && bmpReader.decode(file.picture, {}, scaler).ok());
+  return scaler.result();
+}
+
+platform::StoredPicture scaledPixels(const Pixels& pixels, int sourceWidth, int width, int height, Transparency transparency) {
+  platform::AreaScaler scaler(width, height, transparency);
+  const int sourceHeight = static_cast<int>(pixels.size()) / sourceWidth;
+  EXPECT_TRUE(scaler.begin(sourceWidth, sourceHeight));
+  for (int y = 0; y < sourceHeight; ++y) {
+    Bytes row;
+    for (int x = 0; x < sourceWidth; ++x)
+      for (int shift : {0, 8, 16}) row.push_back(std::uint8_t(pixels[static_cast<std::size_t>(y) * sourceWidth + x] >> shift));
+    scaler.putRow(y, row.data());
+  }
+  return scaler.result();
+}
+
+// Rows that mix runs of one colour, absolute runs and unpainted gaps decode to their pixels, and
+// give through the scaler exactly what those pixels give as plain rows: shrunk, enlarged, to one
+// pixel, with the key colour transparent, and for every cut of a smaller file.
+TEST(BmpReader, MixedRunLengthRowsGiveThePlainRowsMeans) {
+  struct Size {
+    int width, height;
+  };
+  const Size targets[] = {{7, 5}, {32, 32}, {1, 1}, {450, 3}};
+  for (bool nibbles : {false, true}) {
+    SCOPED_TRACE(nibbles ? "4-bit" : "8-bit");
+    const MixedRunLength large = mixedRunLength(301, 40, nibbles, nibbles ? 11 : 12);
+    Decoded out;
+    decodeBytes(bmpReader, large.file, out);
+    ASSERT_TRUE(out.status.ok());
+    EXPECT_EQ(pixelsOf(out.sink), large.pixels);
+    for (const Size& target : targets)
+      for (Transparency transparency : {Transparency::ignored, Transparency::keptAndKeyed}) {
+        SCOPED_TRACE(testing::Message() << target.width << "x" << target.height << ", transparency " << int(transparency));
+        const platform::StoredPicture fromFile = scaledFile(large.file, target.width, target.height, transparency);
+        const platform::StoredPicture fromPixels = scaledPixels(large.pixels, 301, target.width, target.height, transparency);
+        EXPECT_EQ(fromFile.rgb, fromPixels.rgb);
+        EXPECT_EQ(fromFile.alpha, fromPixels.alpha);
+      }
+    const MixedRunLength small = mixedRunLength(45, 6, nibbles, nibbles ? 13 : 14);
+    const std::size_t dataStart = small.file[10] | small.file[11] << 8;
+    for (std::size_t length = dataStart + 1; length <= small.file.size(); ++length) {
+      SCOPED_TRACE(length);
+      const Bytes cut(small.file.begin(), small.file.begin() + static_cast<std::ptrdiff_t>(length));
+      Decoded plain;
+      decodeBytes(bmpReader, cut, plain);
+      ASSERT_TRUE(plain.status.ok());
+      EXPECT_EQ(scaledFile(cut, 7, 5, Transparency::ignored).rgb,
+                scaledPixels(pixelsOf(plain.sink), 45, 7, 5, Transparency::ignored).rgb);
+    }
+  }
 }
 
 Bytes withInfoByte(Bytes bytes, std::size_t offset, std::uint32_t value, int size) {

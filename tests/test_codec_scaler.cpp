@@ -94,7 +94,8 @@ TEST(AreaScaler, MatchesTheReferenceForManySizes) {
   }
 }
 
-// A picture in the forms a file may store its rows: blue first, palette indexes, runs of a colour.
+// A picture in the forms a file may store its rows: blue first, palette indexes, runs of a colour
+// or of the indexes at their place.
 struct StoredForms {
   StoredPicture picture;  // what the forms mean, red first
   std::vector<std::uint8_t> blueFirst, indexes;
@@ -103,7 +104,7 @@ struct StoredForms {
 };
 
 // Indexed pixels with a random palette, and runs of 1 to `longestRun` pixels, which may reach over
-// several target columns.
+// several target columns, a third of them of indexes, so that rows mix both kinds of runs.
 StoredForms storedForms(int width, int height, int longestRun, unsigned seed) {
   std::mt19937 random(seed);
   StoredForms forms{randomPicture(width, height, seed), {}, {}, {}, {}};
@@ -115,7 +116,8 @@ StoredForms storedForms(int width, int height, int longestRun, unsigned seed) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width;) {
       const int length = std::min<int>(width - x, 1 + random() % longestRun);
-      forms.runs[y].push_back({static_cast<std::uint32_t>(length), {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())}});
+      forms.runs[y].push_back({static_cast<std::uint32_t>(length), {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())},
+                               random() % 3 == 0});
       x += length;
     }
   return forms;
@@ -130,11 +132,16 @@ StoredPicture expandedIndexes(const StoredForms& forms) {
 
 StoredPicture expandedRuns(const StoredForms& forms) {
   StoredPicture picture = forms.picture;
-  std::uint8_t* out = picture.rgb.data();
-  for (const auto& row : forms.runs)
-    for (const platform::ColourRun& run : row)
-      for (std::uint32_t n = 0; n < run.length; ++n, out += 3) std::copy_n(run.rgb, 3, out);
+  for (std::size_t x = 0, y = 0; y < forms.runs.size(); ++y)
+    for (const platform::ColourRun& run : forms.runs[y])
+      for (std::uint32_t n = 0; n < run.length; ++n, ++x)
+        std::copy_n(run.fromIndexes ? &forms.palette[3 * forms.indexes[x]] : run.rgb, 3, &picture.rgb[3 * x]);
   return picture;
+}
+
+void putRuns(AreaScaler& scaler, const StoredForms& forms, int y, int width) {
+  scaler.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), &forms.indexes[static_cast<std::size_t>(y) * width],
+                   width, forms.palette);
 }
 
 TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
@@ -161,7 +168,7 @@ TEST(AreaScaler, StoredFormsGiveTheReferenceMeans) {
       const std::size_t start = static_cast<std::size_t>(y) * c.sourceWidth;
       blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], c.sourceWidth);
       indexed.putIndexedRow(y, &forms.indexes[start], c.sourceWidth, forms.palette);
-      runs.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), c.sourceWidth);
+      putRuns(runs, forms, y, c.sourceWidth);
     }
     EXPECT_EQ(maxDifference(blueFirst.result(), referenceScale(forms.picture, c.targetWidth, c.targetHeight)), 0);
     EXPECT_EQ(maxDifference(indexed.result(), referenceScale(expandedIndexes(forms), c.targetWidth, c.targetHeight)), 0);
@@ -204,7 +211,7 @@ TEST(AreaScaler, AReducedPictureGivesTheMeansOfTheFullPicture) {
       rows.putRow(y, &forms.picture.rgb[3 * start]);
       blueFirst.putBlueGreenRedRow(y, &forms.blueFirst[3 * start], width);
       indexed.putIndexedRow(y, &forms.indexes[start], width, forms.palette);
-      runs.putRunRow(y, forms.runs[y].data(), forms.runs[y].size(), width);
+      putRuns(runs, forms, y, width);
     }
     const auto reference = [&](const StoredPicture& reduced) {
       return referenceScale(fullPictureOf(reduced, c.fullWidth, c.fullHeight, c.scale), c.targetWidth, c.targetHeight);

@@ -271,7 +271,7 @@ const PictureError everyFailure[] = {
     PictureError::badChecksum,   PictureError::unsupportedTga,       PictureError::unsupportedTgaDepth,
     PictureError::unsupportedJpeg, PictureError::emptyPicture,       PictureError::tooLarge,
     PictureError::tooLargeToLoad, PictureError::tooManyScans,        PictureError::outOfMemory,
-    PictureError::fileTooLarge,  PictureError::badSvg,
+    PictureError::fileTooLarge,  PictureError::badSvg,               PictureError::svgSupportMissing,
 };
 
 // One plain sentence a kind, no two alike, and the kinds that carry numbers say them.

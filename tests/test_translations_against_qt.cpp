@@ -210,6 +210,8 @@ TEST(TranslationsAgainstQt, EachLocaleChoosesAsQtDoes) {
       {{"LANG=ja_JP.UTF-8"}, ""},
       {{"LANG=nonsense"}, ""},
       {{"LANG=p_PL"}, ""},
+      {{"LANG=pl_a/b"}, "pl"},
+      {{"LANG=zh_C/N"}, "zh_CN"},
   };
   for (const LocaleCase& row : cases) {
     std::string rowName;
@@ -217,6 +219,16 @@ TEST(TranslationsAgainstQt, EachLocaleChoosesAsQtDoes) {
     const std::string expected = *row.language ? builtFolder + "/vantrel-toolbar_" + row.language + ".qm" : "-";
     EXPECT_EQ(choicesUnder(row.environment), expected + "\n" + expected + "\n") << rowName;
   }
+}
+
+// Whatever the environment says, the names stay file names inside the translations folder.
+TEST(TranslationsAgainstQt, NoLocaleNameLeavesTheFolder) {
+  ASSERT_EQ(setenv("LANGUAGE", "pl_a/b:de_Latn_/../x:zh_..:ru_\\x", 1), 0);
+  const std::vector<std::string> names = platform::languagesAskedFor();
+  unsetenv("LANGUAGE");
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "pl");
+  for (const std::string& name : names) EXPECT_EQ(name.find_first_of("/\\."), std::string::npos) << name;
 }
 
 // Every prefix of a real translation, and the whole of it with each of a spread of bytes changed:

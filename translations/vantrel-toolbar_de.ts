@@ -330,6 +330,10 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>Das SVG-Bild konnte nicht gezeichnet werden: Es ist beschädigt oder zu groß oder zu komplex.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>SVG-Bilder können nicht gelesen werden: Die SVG-Unterstützung (librsvg) ist nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

@@ -330,6 +330,10 @@ las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>No se pudo dibujar la imagen SVG: está dañada, o es demasiado grande o demasiado compleja.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>No se pueden leer imágenes SVG: la compatibilidad con SVG (librsvg) no está instalada.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

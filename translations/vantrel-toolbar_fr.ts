@@ -330,6 +330,10 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>L’image SVG n’a pas pu être dessinée&#xa0;: elle est endommagée, ou trop grande, ou trop complexe.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>Les images SVG ne peuvent pas être lues&#xa0;: la prise en charge de SVG (librsvg) n’est pas installée.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

@@ -329,6 +329,10 @@ le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla case
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>Impossibile disegnare l’immagine SVG: è danneggiata, oppure troppo grande o troppo complessa.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>Impossibile leggere le immagini SVG: il supporto SVG (librsvg) non è installato.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

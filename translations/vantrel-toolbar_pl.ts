@@ -330,6 +330,10 @@ wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>Nie można narysować obrazu SVG: jest uszkodzony albo za duży lub zbyt złożony.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>Nie można odczytać obrazów SVG: obsługa SVG (librsvg) nie jest zainstalowana.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

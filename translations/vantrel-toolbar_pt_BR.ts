@@ -329,6 +329,10 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>Não foi possível desenhar a imagem SVG: ela está danificada, ou é grande ou complexa demais.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>Não é possível ler imagens SVG: o suporte a SVG (librsvg) não está instalado.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

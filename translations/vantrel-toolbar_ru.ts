@@ -331,6 +331,10 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>Не удалось нарисовать изображение SVG: оно повреждено, слишком велико или слишком сложно.</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>Не удаётся прочитать изображения SVG: поддержка SVG (librsvg) не установлена.</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

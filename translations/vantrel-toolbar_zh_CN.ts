@@ -324,6 +324,10 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>The SVG picture could not be drawn: it is damaged, or too large or too complex.</source>
         <translation>无法绘制该 SVG 图片：它已损坏，或过大、过于复杂。</translation>
     </message>
+    <message>
+        <source>SVG pictures cannot be read: the SVG support (librsvg) is not installed.</source>
+        <translation>无法读取 SVG 图片：未安装 SVG 支持（librsvg）。</translation>
+    </message>
 </context>
 <context>
     <name>save errors</name>

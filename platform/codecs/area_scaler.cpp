@@ -255,11 +255,13 @@ void AreaScaler::putIndexedRow(int y, const std::uint8_t* indexes, [[maybe_unuse
   addRow(y);
 }
 
-void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, [[maybe_unused]] int width) {
+void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes,
+                           [[maybe_unused]] int width, const PaletteColours& palette) {
   assert(width == sourceWidth_ && "a row of another width");
-  if (keepsTransparency()) return PictureSink::putRunRow(y, runs, count, width);
+  if (keepsTransparency()) return PictureSink::putRunRow(y, runs, count, indexes, width, palette);
   if (!takeRow(y)) return;
-  reduceRuns(runs, count);
+  if (!palettePacked_) packPalette(palette);
+  reduceRuns(runs, count, indexes, palette);
   addRow(y);
 }
 
@@ -365,29 +367,67 @@ void AreaScaler::reduceIndexedRow(const std::uint8_t* indexes, const PaletteColo
   }
 }
 
-// A run adds its colour times its overlap with each target column it reaches, in the units of the
-// opening comment, so a run costs the same however long it is. Runs past the width, and the part
-// of a last pixel of less than the scale past it, are ignored.
-void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count) {
+// A run of one colour adds its colour times its overlap with each target column it reaches, in the
+// units of the opening comment, so it costs the same however long it is; a run of indexes adds
+// their colours as reduceIndexedRow does, in each column it reaches. Runs past the width, and the
+// part of a last pixel of less than the scale past it, are ignored.
+void AreaScaler::reduceRuns(const ColourRun* runs, std::size_t count, const std::uint8_t* indexes,
+                            const PaletteColours& palette) {
   std::fill(rowSums_.begin(), rowSums_.end(), 0);
   const std::uint64_t sourceSide = fullWidth_, pixelWidth = static_cast<std::uint64_t>(scale_) * targetWidth_;
   std::uint64_t position = 0, columnEnd = sourceSide;
-  std::uint32_t column[3] = {0, 0, 0};  // the sums of target column t so far
-  int t = 0;
+  std::uint32_t red = 0, green = 0, blue = 0;  // the sums of target column t's runs of one colour so far
+  int t = 0, x = 0;                            // the column and the pixel the run starts in
   for (const ColourRun* run = runs; run < runs + count; ++run) {
     const std::uint64_t end = position + run->length * pixelWidth;
+    // A run of indexes adds its colours itself, and is black to the overlaps below.
+    std::uint32_t runRed = run->rgb[0], runGreen = run->rgb[1], runBlue = run->rgb[2];
+    if (run->fromIndexes) {
+      const std::uint64_t indexesEnd = std::min<std::uint64_t>(x + std::uint64_t{run->length}, sourceWidth_);
+      addIndexedRun(indexes, x, static_cast<int>(indexesEnd), t, palette);
+      runRed = runGreen = runBlue = 0;
+    }
     for (; end >= columnEnd; columnEnd += sourceSide) {
       const std::uint32_t overlap = static_cast<std::uint32_t>(columnEnd - position);
-      for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c] + overlap * run->rgb[c];
-      column[0] = column[1] = column[2] = 0;
+      std::uint32_t* sums = &rowSums_[3 * t];
+      sums[0] += red + overlap * runRed;
+      sums[1] += green + overlap * runGreen;
+      sums[2] += blue + overlap * runBlue;
+      red = green = blue = 0;
       position = columnEnd;
       if (++t == targetWidth_) return;
     }
     const std::uint32_t overlap = static_cast<std::uint32_t>(end - position);
-    for (int c = 0; c < 3; ++c) column[c] += overlap * run->rgb[c];
+    red += overlap * runRed;
+    green += overlap * runGreen;
+    blue += overlap * runBlue;
     position = end;
+    x += static_cast<int>(run->length);
   }
-  for (int c = 0; c < 3; ++c) rowSums_[3 * t + c] = column[c];
+  rowSums_[3 * t] += red;
+  rowSums_[3 * t + 1] += green;
+  rowSums_[3 * t + 2] += blue;
+}
+
+// The pixels from start to end, in each target column from t on that covers some: the first
+// there, the last, and the whole ones between them, weighted as reduceIndexedRow weighs them.
+void AreaScaler::addIndexedRun(const std::uint8_t* indexes, int start, int end, int t, const PaletteColours& palette) {
+  if (start >= end) return;
+  const std::uint32_t wholeWeight = static_cast<std::uint32_t>(scale_ * targetWidth_);
+  for (; t < targetWidth_ && columns_[t].first < end; ++t) {
+    const ColumnSpan& span = columns_[t];
+    const std::uint32_t firstWeight = start <= span.first ? span.firstWeight : 0;
+    const std::uint32_t lastWeight = end > span.last ? span.lastWeight : 0;
+    const int wholeStart = std::max(start, span.first + 1), wholeEnd = std::min(end, span.last);
+    std::uint32_t whole[3] = {0, 0, 0};
+    if (wholeEnd > wholeStart) sumPackedColours(indexes + wholeStart, indexes + wholeEnd, packedPalette_.data(), whole);
+    const std::uint8_t* first = &palette[3 * indexes[std::max(start, span.first)]];
+    const std::uint8_t* last = &palette[3 * indexes[std::min(end - 1, span.last)]];
+    std::uint32_t* sums = &rowSums_[3 * t];
+    sums[0] += firstWeight * first[0] + lastWeight * last[0] + wholeWeight * whole[0];
+    sums[1] += firstWeight * first[1] + lastWeight * last[1] + wholeWeight * whole[1];
+    sums[2] += firstWeight * first[2] + lastWeight * last[2] + wholeWeight * whole[2];
+  }
 }
 
 // Held rows are added with one weight, a whole row's: a last row of less is not held.

@@ -28,7 +28,8 @@ class AreaScaler final : public PictureSink, public PassSink {
   // The stored forms, added up as they are: the same result as their red, green, blue rows.
   void putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width) override;
   void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette) override;
-  void putRunRow(int y, const ColourRun* runs, std::size_t count, int width) override;
+  void putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, int width,
+                 const PaletteColours& palette) override;
   void putRgbaRow(int y, const std::uint8_t* rgba, int width) override;
   PassSink* passSink() override { return this; }
   // Spread over a row of zeros and added as a whole row: the zeros add nothing, so the sums are
@@ -65,7 +66,8 @@ class AreaScaler final : public PictureSink, public PassSink {
   template <bool blueFirst>
   void reduceRow(const std::uint8_t* pixels);
   void reduceIndexedRow(const std::uint8_t* indexes, const PaletteColours& palette);
-  void reduceRuns(const ColourRun* runs, std::size_t count);
+  void reduceRuns(const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, const PaletteColours& palette);
+  void addIndexedRun(const std::uint8_t* indexes, int start, int end, int t, const PaletteColours& palette);
   void packPalette(const PaletteColours& palette);
   void addRow(int y);
   void addRowInto(int targetRow, std::uint64_t weight);

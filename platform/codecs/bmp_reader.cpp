@@ -230,6 +230,7 @@ class PixelColours {
   }
 
   const std::uint8_t* paletteColour(int index) const { return &palette_[3 * index]; }
+  const PaletteColours& palette() const { return palette_; }
 
   // Scaled to the full range, so that a channel's largest value is 255 whatever its width.
   static std::uint8_t scaled(std::uint32_t pixel, const Channel& channel) {
@@ -383,12 +384,15 @@ void decodePlainRows(FileReader& reader, const BitmapLayout& layout, const Pixel
 // Run-length data: pairs of a count and a value, or an escape (count 0) that ends a line, ends the
 // bitmap, moves the pen (a delta) or starts an absolute run. Pixels the data never paints, those a
 // delta passes over among them, are black; pixels past the right edge are dropped. A row goes to the
-// sink as runs of one colour.
+// sink as runs: of one colour, or of the indexes that absolute runs (and 4-bit runs of two
+// alternating values) write into a row of indexes, which the scaler adds up as it adds an indexed
+// row, not pixel by pixel.
 class RunLengthDecoder {
  public:
   RunLengthDecoder(FileReader& reader, const BitmapLayout& layout, const PixelColours& colours, PictureSink& sink)
       : reader_(reader), layout_(layout), colours_(colours), sink_(sink),
-        nibbles_(layout.coding == Coding::runLength4) {}
+        nibbles_(layout.coding == Coding::runLength4), runs_(static_cast<std::size_t>(layout.width)),
+        indexes_(static_cast<std::size_t>(layout.width)) {}
 
   void decode() {
     while (rowInFile_ < layout_.height && decodeOne()) {
@@ -414,7 +418,8 @@ class RunLengthDecoder {
     }
   }
 
-  // `count` pixels at the pen, after black up to it. The pen never passes the right edge.
+  // `count` pixels at the pen, after black up to it: of one index, or those of the row of
+  // indexes there. The pen never passes the right edge.
   void paint(int index, int count) {
     const int end = std::min(pen_ + count, layout_.width);
     if (pen_ > painted_) addRun(unpainted, pen_ - painted_);
@@ -422,33 +427,53 @@ class RunLengthDecoder {
     pen_ = end;
   }
 
-  // A run of the same index as the last lengthens it.
+  // `count` pixels at the pen, the indexes of those in the row written there by write(out, n).
+  template <class WriteIndexes>
+  void paintIndexes(int count, WriteIndexes write) {
+    const int inRow = std::min(count, layout_.width - pen_);
+    write(indexes_.data() + pen_, inRow);
+    paint(fromIndexes, inRow);
+  }
+
+  // A run of the same index as the last lengthens it, as does one from the row of indexes. A row
+  // holds at most one run a pixel.
   void addRun(int index, int length) {
-    if (index == lastIndex_) {
-      runs_.back().length += static_cast<std::uint32_t>(length);
-    } else {
-      const std::uint8_t* rgb = index == unpainted ? black : colours_.paletteColour(index);
-      runs_.push_back({static_cast<std::uint32_t>(length), {rgb[0], rgb[1], rgb[2]}});
-      lastIndex_ = index;
-    }
     painted_ += length;
+    if (index == lastIndex_) {
+      runs_[runCount_ - 1].length += static_cast<std::uint32_t>(length);
+      return;
+    }
+    ColourRun& run = runs_[runCount_++];
+    run.length = static_cast<std::uint32_t>(length);
+    std::memcpy(run.rgb, index < 256 ? colours_.paletteColour(index) : black, 3);
+    run.fromIndexes = index == fromIndexes;
+    lastIndex_ = index;
   }
 
   // A run of 4-bit pixels alternates the value's two halves.
   void paintRun(int count, int value) {
     const int high = value >> 4, low = value & 15;
     if (!nibbles_ || high == low) return paint(nibbles_ ? high : value, count);
-    for (int i = 0; i < count && pen_ < layout_.width; ++i) paint(i % 2 == 0 ? high : low, 1);
+    paintIndexes(count, [=](std::uint8_t* out, int n) {
+      for (int i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(i % 2 == 0 ? high : low);
+    });
   }
 
-  // The stored pixels are padded to a whole number of 16-bit words.
+  // The stored pixels are padded to a whole number of 16-bit words; 4-bit ones are two a byte,
+  // the first in the high half.
   bool paintAbsolute(int count) {
     const std::size_t bytes = nibbles_ ? (static_cast<std::size_t>(count) + 1) / 2 : static_cast<std::size_t>(count);
     const std::size_t padded = (bytes + 1) / 2 * 2;
     const std::size_t available = reader_.ensure(padded);
     const std::uint8_t* in = reader_.data();
     const int present = static_cast<int>(std::min<std::size_t>(count, nibbles_ ? 2 * available : available));
-    for (int i = 0; i < present; ++i) paint(nibbles_ ? (i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 15) : in[i], 1);
+    if (nibbles_) {
+      paintIndexes(present, [in](std::uint8_t* out, int n) {
+        for (int i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(i % 2 == 0 ? in[i / 2] >> 4 : in[i / 2] & 15);
+      });
+    } else {
+      paintIndexes(present, [in](std::uint8_t* out, int n) { std::copy_n(in, n, out); });
+    }
     reader_.consume(std::min(available, padded));
     return available >= bytes;
   }
@@ -464,7 +489,7 @@ class RunLengthDecoder {
   // Ends the current row and moves `rows` rows on, the pen at `x`.
   bool nextRow(int rows, int x) {
     finishRow();
-    runs_.clear();
+    runCount_ = 0;
     lastIndex_ = noRun;
     painted_ = 0;
     rowInFile_ += rows;
@@ -475,10 +500,11 @@ class RunLengthDecoder {
   void finishRow() {
     if (rowInFile_ >= layout_.height) return;
     if (painted_ < layout_.width) addRun(unpainted, layout_.width - painted_);
-    sink_.putRunRow(rowInPicture(layout_, rowInFile_), runs_.data(), runs_.size(), layout_.width);
+    sink_.putRunRow(rowInPicture(layout_, rowInFile_), runs_.data(), runCount_, indexes_.data(), layout_.width,
+                    colours_.palette());
   }
 
-  static constexpr int unpainted = 256, noRun = -1;  // not palette indexes
+  static constexpr int unpainted = 256, fromIndexes = 257, noRun = -1;  // not palette indexes
   static constexpr std::uint8_t black[3] = {0, 0, 0};
 
   FileReader& reader_;
@@ -486,7 +512,9 @@ class RunLengthDecoder {
   const PixelColours& colours_;
   PictureSink& sink_;
   const bool nibbles_;
-  std::vector<ColourRun> runs_;
+  std::vector<ColourRun> runs_;        // the row's, the first runCount_ of them
+  std::size_t runCount_ = 0;
+  std::vector<std::uint8_t> indexes_;  // the row's, where a run takes its colours from them
   int lastIndex_ = noRun;  // of the row's last run
   int pen_ = 0, painted_ = 0, rowInFile_ = 0;
 };

@@ -3,7 +3,6 @@
 #include "platform/codecs/file_reader.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -16,18 +15,6 @@ FileReader::FileReader(const PictureFile& file, std::uint64_t offset, std::uint6
       // A small part gets a block of its own size: a whole block costs more than a small picture.
       capacity_(static_cast<std::size_t>(std::min<std::uint64_t>(left_, blockSize))),
       block_(std::make_unique_for_overwrite<std::uint8_t[]>(capacity_)) {}
-
-std::size_t FileReader::ensure(std::size_t wanted) {
-  assert(wanted <= blockSize && "a read larger than the block");
-  if (end_ - start_ < wanted && left_ > 0) refill();
-  return std::min(wanted, end_ - start_);
-}
-
-void FileReader::consume(std::size_t count) {
-  assert(count <= end_ - start_ && "consumed more than was made available");
-  start_ += count;
-  position_ += count;
-}
 
 std::size_t FileReader::readUpTo(std::uint8_t* out, std::size_t count) {
   std::size_t copied = 0;

@@ -3,6 +3,8 @@
 // headers hold, little-endian in bitmaps, icons and TGA files, big-endian in PNG files.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,11 +32,20 @@ class FileReader {
   FileReader(const PictureFile& file, std::uint64_t offset, std::uint64_t length);
 
   // Makes up to `wanted` bytes (at most blockSize) available at data(); fewer only where the part
-  // ends or the file cannot be read further.
-  std::size_t ensure(std::size_t wanted);
+  // ends or the file cannot be read further. Inline, as the run-length bitmap reader calls it
+  // (and consume) for every two bytes.
+  std::size_t ensure(std::size_t wanted) {
+    assert(wanted <= blockSize && "a read larger than the block");
+    if (end_ - start_ < wanted && left_ > 0) refill();
+    return std::min(wanted, end_ - start_);
+  }
   const std::uint8_t* data() const { return block_.get() + start_; }
   // Consumes `count` of the bytes ensure made available.
-  void consume(std::size_t count);
+  void consume(std::size_t count) {
+    assert(count <= end_ - start_ && "consumed more than was made available");
+    start_ += count;
+    position_ += count;
+  }
 
   // Copies up to the next `count` bytes out: the number copied, fewer only where the part ends.
   std::size_t readUpTo(std::uint8_t* out, std::size_t count);

@@ -96,6 +96,8 @@ std::string describePictureError(const PictureStatus& status) {
                     {std::to_string(mebibytes(maxWholeFileBytes))});
     case PictureError::badSvg:
       return sentence("picture errors", "The SVG picture could not be drawn: it is damaged, or too large or too complex.");
+    case PictureError::svgSupportMissing:
+      return sentence("picture errors", "SVG pictures cannot be read: the SVG support (librsvg) is not installed.");
   }
   return sentence("picture errors", "The picture could not be loaded.");
 }

@@ -46,6 +46,7 @@ enum class PictureError {
   outOfMemory,       // an allocation failed
   fileTooLarge,      // a file read whole (SVG, WebP) over 256 MiB, or an SVGZ whose text is over
   badSvg,            // librsvg refused the document: not well-formed, or past its own limits
+  svgSupportMissing,  // librsvg is not installed, or too old
 };
 
 struct PictureStatus {

@@ -25,12 +25,13 @@ void PictureSink::putIndexedRow(int y, const std::uint8_t* indexes, int width, c
   putRow(y, rgb.data());
 }
 
-void PictureSink::putRunRow(int y, const ColourRun* runs, std::size_t count, int width) {
+void PictureSink::putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, int width,
+                            const PaletteColours& palette) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * 3, 0);
-  std::uint8_t* out = rgb.data();
+  std::size_t x = 0;
   for (std::size_t i = 0; i < count; ++i)
-    for (std::uint32_t n = 0; n < runs[i].length && out < rgb.data() + rgb.size(); ++n, out += 3)
-      std::memcpy(out, runs[i].rgb, 3);
+    for (std::uint32_t n = 0; n < runs[i].length && x < static_cast<std::size_t>(width); ++n, ++x)
+      std::memcpy(&rgb[3 * x], runs[i].fromIndexes ? &palette[3 * indexes[x]] : runs[i].rgb, 3);
   putRow(y, rgb.data());
 }
 

@@ -17,10 +17,12 @@ namespace platform {
 // A palette of 256 colours, red, green, blue each; entries a file lacks are black.
 using PaletteColours = std::array<std::uint8_t, 256 * 3>;
 
-// A stretch of pixels of one colour in a row.
+// A stretch of pixels in a row: of one colour, or, where fromIndexes, of the palette colours of
+// the row's indexes at its place.
 struct ColourRun {
   std::uint32_t length;
   std::uint8_t rgb[3];
+  bool fromIndexes = false;
 };
 
 // A side of the full picture at a reduced scale: what is left at its end counts as a whole pixel.
@@ -84,8 +86,10 @@ class PictureSink {
   virtual void putBlueGreenRedRow(int y, const std::uint8_t* bgr, int width);
   // Palette indexes, with one palette for every row of the picture.
   virtual void putIndexedRow(int y, const std::uint8_t* indexes, int width, const PaletteColours& palette);
-  // Runs whose lengths add up to the width.
-  virtual void putRunRow(int y, const ColourRun* runs, std::size_t count, int width);
+  // Runs whose lengths add up to the width; `indexes` (width bytes, read only where a run is
+  // fromIndexes) with the palette give the colours of the runs that take them from there.
+  virtual void putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, int width,
+                         const PaletteColours& palette);
 
   // True when the sink keeps transparency: a reader of a picture that holds some (an alpha
   // channel, a transparent colour or index, a mask) then gives every row to putRgbaRow. Readers

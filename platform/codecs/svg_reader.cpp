@@ -5,10 +5,9 @@
 // sink that keeps transparency gets it, any other the drawing standing on black.
 // Refusals: fileTooLarge (over 256 MiB, an SVGZ's text too), badSvg (librsvg refused the document
 // or its drawing, its limits on entities, nesting and references included), emptyPicture,
-// tooLarge (a full-size drawing over 32767 pixels wide, cairo's limit), outOfMemory, and what the
-// sink refuses.
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+// tooLarge (a full-size drawing over 32767 pixels wide, cairo's limit), outOfMemory, what the
+// sink refuses, and svgSupportMissing when librsvg cannot be loaded (svg_library.h), which only
+// recognising a document does not need.
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 
 #include "platform/codecs/file_reader.h"
 #include "platform/codecs/picture_decoding.h"
+#include "platform/codecs/svg_library.h"
 
 namespace platform {
 namespace {
@@ -30,6 +30,9 @@ constexpr std::size_t prologLimit = 64u << 10;
 constexpr int maxCairoSide = 32767;
 constexpr std::size_t maxBandBytes = 16u << 20;  // a tall full-size drawing is drawn in bands
 constexpr double screenDpi = 96;                 // what rsvg-convert and browsers take
+
+// Loaded before any document is opened (readSvgHeader and decodeSvg check it).
+const SvgLibrary& svg() { return *svgLibrary(); }
 
 bool isGzip(const std::uint8_t* bytes, std::size_t size) {
   return size >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B;
@@ -152,16 +155,16 @@ PictureError readDocument(const PictureFile& file, std::vector<std::uint8_t>& te
 }
 
 struct HandleRelease {
-  void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+  void operator()(RsvgHandle* handle) const { svg().g_object_unref(handle); }
 };
 using SvgHandle = std::unique_ptr<RsvgHandle, HandleRelease>;
 
 // Parses the text with no base file: librsvg then refuses every reference that is not inside it.
 SvgHandle parseDocument(const std::vector<std::uint8_t>& text) {
   GError* error = nullptr;
-  SvgHandle handle(rsvg_handle_new_from_data(text.data(), text.size(), &error));
-  if (error) g_error_free(error);
-  if (handle) rsvg_handle_set_dpi(handle.get(), screenDpi);
+  SvgHandle handle(svg().rsvg_handle_new_from_data(text.data(), text.size(), &error));
+  if (error) svg().g_error_free(error);
+  if (handle) svg().rsvg_handle_set_dpi(handle.get(), screenDpi);
   return handle;
 }
 
@@ -178,8 +181,8 @@ void measureDrawing(RsvgHandle* handle, DocumentArea& document) {
   document.viewport = {0, 0, 100, 100};
   RsvgRectangle logical{};
   GError* error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(handle, nullptr, &document.viewport, &document.area, &logical, &error))
-    g_error_free(error);
+  if (!svg().rsvg_handle_get_geometry_for_layer(handle, nullptr, &document.viewport, &document.area, &logical, &error))
+    svg().g_error_free(error);
 }
 
 // The document's width and height, else (in percentages, or missing) its viewBox's, else the
@@ -189,10 +192,10 @@ bool findDocumentArea(RsvgHandle* handle, DocumentArea& document) {
   gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
   RsvgLength lengthWidth{}, lengthHeight{};
   RsvgRectangle viewBox{};
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+  if (svg().rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
     document.viewport = document.area = {0, 0, width, height};
   } else {
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &lengthWidth, &hasHeight, &lengthHeight,
+    svg().rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &lengthWidth, &hasHeight, &lengthHeight,
                                          &hasViewBox, &viewBox);
     if (hasViewBox)
       document.viewport = document.area = {0, 0, viewBox.width, viewBox.height};
@@ -218,28 +221,28 @@ PictureStatus openDocument(PictureFile& file, SvgHandle& handle, DocumentArea& d
 }
 
 struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_surface_t* surface) const { svg().cairo_surface_destroy(surface); }
 };
 struct ContextRelease {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
+  void operator()(cairo_t* context) const { svg().cairo_destroy(context); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 // Draws rows top .. top + band height - 1 of the document stretched to width x height.
 bool drawBand(RsvgHandle* handle, const DocumentArea& document, int width, int height, int top, cairo_surface_t* band) {
-  std::memset(cairo_image_surface_get_data(band), 0,
-              static_cast<std::size_t>(cairo_image_surface_get_stride(band)) * cairo_image_surface_get_height(band));
-  cairo_surface_mark_dirty(band);
-  Context context(cairo_create(band));
-  cairo_translate(context.get(), 0, -top);
-  cairo_scale(context.get(), width / document.area.width, height / document.area.height);
-  cairo_translate(context.get(), -document.area.x, -document.area.y);
+  std::memset(svg().cairo_image_surface_get_data(band), 0,
+              static_cast<std::size_t>(svg().cairo_image_surface_get_stride(band)) * svg().cairo_image_surface_get_height(band));
+  svg().cairo_surface_mark_dirty(band);
+  Context context(svg().cairo_create(band));
+  svg().cairo_translate(context.get(), 0, -top);
+  svg().cairo_scale(context.get(), width / document.area.width, height / document.area.height);
+  svg().cairo_translate(context.get(), -document.area.x, -document.area.y);
   GError* error = nullptr;
-  const bool drawn = rsvg_handle_render_document(handle, context.get(), &document.viewport, &error);
-  if (error) g_error_free(error);
-  cairo_surface_flush(band);
-  return drawn && cairo_status(context.get()) == CAIRO_STATUS_SUCCESS;
+  const bool drawn = svg().rsvg_handle_render_document(handle, context.get(), &document.viewport, &error);
+  if (error) svg().g_error_free(error);
+  svg().cairo_surface_flush(band);
+  return drawn && svg().cairo_status(context.get()) == CAIRO_STATUS_SUCCESS;
 }
 
 // Cairo's pixels are premultiplied: their colour is already the colour on black.
@@ -272,14 +275,14 @@ void premultipliedToRgba(const std::uint8_t* argbRow, std::uint8_t* rgba, int wi
 
 PictureError drawInto(RsvgHandle* handle, const DocumentArea& document, int width, int height, PictureSink& sink) {
   const int bandRows = static_cast<int>(std::clamp<std::size_t>(maxBandBytes / (4 * static_cast<std::size_t>(width)), 1, static_cast<std::size_t>(height)));
-  Surface band(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows));
-  if (cairo_surface_status(band.get()) != CAIRO_STATUS_SUCCESS) return PictureError::outOfMemory;
-  const int stride = cairo_image_surface_get_stride(band.get());
+  Surface band(svg().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows));
+  if (svg().cairo_surface_status(band.get()) != CAIRO_STATUS_SUCCESS) return PictureError::outOfMemory;
+  const int stride = svg().cairo_image_surface_get_stride(band.get());
   const bool withAlpha = sink.keepsTransparency();
   std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (withAlpha ? 4 : 3));
   for (int top = 0; top < height; top += bandRows) {
     if (!drawBand(handle, document, width, height, top, band.get())) return PictureError::badSvg;
-    const std::uint8_t* pixels = cairo_image_surface_get_data(band.get());
+    const std::uint8_t* pixels = svg().cairo_image_surface_get_data(band.get());
     for (int y = top; y < std::min(height, top + bandRows); ++y) {
       const std::uint8_t* drawn = pixels + static_cast<std::size_t>(y - top) * stride;
       if (withAlpha) {
@@ -295,12 +298,14 @@ PictureError drawInto(RsvgHandle* handle, const DocumentArea& document, int widt
 }
 
 PictureStatus readSvgHeader(PictureFile& file) {
+  if (!svgLibrary()) return {PictureError::svgSupportMissing};
   SvgHandle handle;
   DocumentArea document;
   return openDocument(file, handle, document);
 }
 
 PictureStatus decodeSvg(PictureFile& file, const DecodeHint& hint, PictureSink& sink) {
+  if (!svgLibrary()) return {PictureError::svgSupportMissing};
   SvgHandle handle;
   DocumentArea document;
   PictureStatus status = openDocument(file, handle, document);
