@@ -270,6 +270,7 @@ def png_seeds():
     seeds["type2-8bit-interlaced.png"] = png(11, 5, 2, 8, True)
     seeds["type3-2bit-interlaced.png"] = png(11, 5, 3, 2, True)
     seeds["type6-16bit-interlaced.png"] = png(9, 9, 6, 16, True)
+    seeds["type6-16bit-interlaced-cut-short.png"] = png(19, 17, 6, 16, True)[:-90]
     seeds["type2-trns-gama-split-idat.png"] = png(5, 3, 2, 8, extra=((b"tRNS", b"\x00\x01\x00\x02\x00\x03"), (b"gAMA", struct.pack(">I", 45455))), split=7)
     seeds["type3-trns-text.png"] = png(5, 3, 3, 8, extra=((b"tRNS", b"\x00\x80"), (b"tEXt", b"Comment\x00seed")))
     seeds["type2-cut-short.png"] = png(7, 5, 2, 8)[:-30]

@@ -1,6 +1,7 @@
 // The PNG reader: every colour type and bit depth of small non-square pictures written here, with
 // and without interlacing and transparency, 16-bit rounding, damaged and cut-short files, sizes
-// at and over the limits, and the PngSuite conformance files.
+// at and over the limits, and the PngSuite conformance files; the interlaced ones both held whole
+// for whole rows and streamed pass by pass into the scaler.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
@@ -10,13 +11,17 @@
 #include <map>
 #include <set>
 
+#include "platform/codecs/area_scaler.h"
 #include "platform/codecs/file_reader.h"
 #include "support/codec_testing.h"
 
 namespace {
 
+using platform::AreaScaler;
 using platform::PictureError;
 using platform::pngReader;
+using platform::StoredPicture;
+using platform::Transparency;
 using testing_support::Bytes;
 using testing_support::CollectingSink;
 using testing_support::Decoded;
@@ -313,6 +318,21 @@ TEST(PngReader, GivesItsTransparencyToASinkThatKeepsIt) {
   }
 }
 
+// libpng ignores a tRNS chunk before PLTE (here a suggested palette of an RGB picture): the
+// picture comes as the opaque RGB rows it then is, not as RGBA rows that the rows' bytes fall short of.
+TEST(PngReader, ATransparentColourBeforeThePaletteIsIgnored) {
+  const Bytes bytes = pngFromChunks({pngHeaderChunk(3, 2, false), pngChunk("tRNS", {0, 1, 0, 2, 0, 3}),
+                                     pngChunk("PLTE", {0, 0, 255}),
+                                     pngChunk("IDAT", zlibCompressed(plainPngRows(3, {0x030201, 0x405060}))),
+                                     pngChunk("IEND", {})});
+  Decoded out;
+  out.sink.keeping = true;
+  decodeBytes(pngReader, bytes, out);
+  ASSERT_TRUE(out.status.ok());
+  EXPECT_EQ(out.sink.rgbaRows, 0);
+  EXPECT_EQ(pixelsOf(out.sink), (std::vector<std::uint32_t>{0x030201, 0x030201, 0x030201, 0x405060, 0x405060, 0x405060}));
+}
+
 TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
   struct Case {
     const char* name;
@@ -326,7 +346,7 @@ TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
       {"65536 wide", 65536, 1, false, PictureError::tooLarge},
       {"2^31 high", 1, 0x80000000u, false, PictureError::tooLarge},
       {"65535 x 65535 interlaced", 65535, 65535, true, PictureError::tooLarge},
-      {"8001 x 8000 interlaced: over 64 million pixels held whole", 8001, 8000, true, PictureError::tooLarge},
+      {"8001 x 8000 interlaced: streamed into the scaler, so not held whole", 8001, 8000, true, PictureError::none},
       {"8000 x 8000 interlaced", 8000, 8000, true, PictureError::none},
       {"65535 x 3906", 65535, 3906, false, PictureError::none},
       {"16000 x 16000", 16000, 16000, false, PictureError::none},
@@ -343,6 +363,31 @@ TEST(PngReader, ChecksTheDeclaredSizeInTheHeader) {
       EXPECT_EQ(status.height, static_cast<int>(std::min<std::uint32_t>(testCase.height, 0x7FFFFFFF))) << testCase.name;
     }
   }
+}
+
+// The scaled picture of the file, decoded straight into the scaler as the store does.
+StoredPicture scaleBytes(const Bytes& bytes, int width, int height, Transparency transparency) {
+  OpenedFile file(bytes);
+  EXPECT_EQ(file.error, PictureError::none);
+  EXPECT_TRUE(pngReader.readHeader(file.picture).ok());
+  AreaScaler scaler(width, height, transparency);
+  EXPECT_TRUE(pngReader.decode(file.picture, {width, height}, scaler).ok());
+  return scaler.result();
+}
+
+// An interlaced picture is held whole only for a sink that takes whole rows: past the limit for
+// pictures held whole that sink is refused, while the scaler takes the passes as they come (here
+// none: the data ends in the first pass row, so the slot is black).
+TEST(PngReader, OnlyAnInterlacedPictureHeldWholeHasTheLimitOfHeldPictures) {
+  const Bytes bytes = pngFromChunks({pngHeaderChunk(8001, 8000, true), pngChunk("IDAT", zlibCompressed(plainPngRows(1, {0x123456}))),
+                                     pngChunk("IEND", {})});
+  Decoded whole;
+  decodeBytes(pngReader, bytes, whole);
+  ASSERT_TRUE(whole.header.ok());
+  EXPECT_EQ(whole.status.error, PictureError::tooLarge);
+  EXPECT_EQ(whole.sink.width, 0) << "the sink was begun";
+  const StoredPicture slot = scaleBytes(bytes, 32, 32, Transparency::ignored);
+  EXPECT_EQ(slot.rgb, std::vector<std::uint8_t>(32 * 32 * 3, 0));
 }
 
 // Takes rows of any size without holding them: counts them and collects their colours.
@@ -438,20 +483,22 @@ TEST(PngReader, EveryPrefixLoadsWithBlackWhereDataIsMissingOrIsRefused) {
   }
 }
 
-// Noise, never black, so that the compressed data is about as long as the pixels.
-std::vector<std::vector<int>> noisySamples(int width, int height) {
-  std::vector<std::vector<int>> samples(static_cast<std::size_t>(height));
+// Noise, never black nor fully transparent, so that the compressed data is about as long as the
+// pixels; 8 or 16 bits a sample.
+std::vector<std::vector<int>> noisySamples(const PngLayout& layout) {
+  std::vector<std::vector<int>> samples(static_cast<std::size_t>(layout.height));
   std::uint32_t seed = 11;
   for (auto& row : samples)
-    for (int i = 0; i < width * 3; ++i) {
+    for (int i = 0; i < layout.width * channelsOf(layout.colourType); ++i) {
       seed = seed * 1103515245 + 12345;
-      row.push_back(static_cast<int>(20 + (seed >> 16) % 230));
+      const int noise = static_cast<int>(seed >> 8);
+      row.push_back(layout.bitDepth == 16 ? 0x1400 + noise % 0xE000 : 20 + noise % 230);
     }
   return samples;
 }
 
-// The whole rows (filter byte and pixels) that the IDAT data before `length` inflates to.
-int rowsHeld(const Bytes& file, std::size_t length, std::size_t rowBytes) {
+// The bytes of filtered rows that the IDAT data before `length` inflates to.
+std::size_t inflatedLength(const Bytes& file, std::size_t length, std::size_t rowBytes) {
   Bytes data;
   for (std::size_t at = 8; at + 8 <= length;) {
     const std::size_t size = file[at] << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
@@ -468,14 +515,19 @@ int rowsHeld(const Bytes& file, std::size_t length, std::size_t rowBytes) {
   stream.avail_out = static_cast<uInt>(rows.size());
   inflate(&stream, Z_SYNC_FLUSH);
   inflateEnd(&stream);
-  return static_cast<int>(stream.total_out / (rowBytes + 1));
+  return stream.total_out;
+}
+
+// The whole rows (filter byte and pixels) that the IDAT data before `length` inflates to.
+int rowsHeld(const Bytes& file, std::size_t length, std::size_t rowBytes) {
+  return static_cast<int>(inflatedLength(file, length, rowBytes) / (rowBytes + 1));
 }
 
 // A file cut anywhere in its pixel data delivers every row its data holds, each exactly. The
 // picture's data is 12 KB in two IDAT chunks: libpng reads it in pieces of 8 KB.
 TEST(PngReader, ACutInThePixelDataDeliversEveryRowTheDataHolds) {
   const PngLayout layout{.width = 40, .height = 100};
-  const auto samples = noisySamples(layout.width, layout.height);
+  const auto samples = noisySamples(layout);
   const Bytes whole = encodePng(layout, samples);
   const std::vector<std::uint32_t> expected = expectedColours(layout, samples);
   OpenedFile file(whole);
@@ -500,6 +552,155 @@ TEST(PngReader, ACutInThePixelDataDeliversEveryRowTheDataHolds) {
   }
   EXPECT_EQ(lastRows, layout.height);
   EXPECT_GT(whole.size(), 12000u);
+}
+
+// The pixels as RgbColor with their alpha on top: that of the samples where the picture has an
+// alpha channel, else 255.
+std::vector<std::uint32_t> coloursWithAlpha(const PngLayout& layout, const std::vector<std::vector<int>>& samples) {
+  std::vector<std::uint32_t> pixels = expectedColours(layout, samples);
+  const std::vector<std::uint32_t> alpha = expectedAlpha(layout, samples);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] |= alpha[i] << 24;
+  return pixels;
+}
+
+// What a file whose data inflates to `dataLength` bytes holds of an interlaced picture: the
+// pixels of every pass row it holds whole, in the order the passes store them, and 0 (transparent
+// black) elsewhere.
+std::vector<std::uint32_t> heldByWholePassRows(const PngLayout& layout, const std::vector<std::uint32_t>& pixels,
+                                               std::size_t dataLength) {
+  const int bitsPerPixel = channelsOf(layout.colourType) * layout.bitDepth;
+  std::vector<std::uint32_t> held(pixels.size(), 0);
+  std::size_t read = 0;
+  for (int pass = 0; pass < 7; ++pass) {
+    const int columns = PNG_PASS_COLS(layout.width, pass), rows = PNG_PASS_ROWS(layout.height, pass);
+    if (columns == 0) continue;
+    for (int row = 0; row < rows; ++row) {
+      read += 1 + (static_cast<std::size_t>(columns) * bitsPerPixel + 7) / 8;
+      if (read > dataLength) return held;
+      const int y = PNG_ROW_FROM_PASS_ROW(row, pass);
+      for (int column = 0; column < columns; ++column) {
+        const std::size_t at = static_cast<std::size_t>(y) * layout.width + PNG_COL_FROM_PASS_COL(column, pass);
+        held[at] = pixels[at];
+      }
+    }
+  }
+  return held;
+}
+
+// The collected rows given to the scaler as whole rows: RGBA rows where the reader gave them.
+StoredPicture scaleCollectedRows(const CollectingSink& rows, int width, int height, Transparency transparency) {
+  AreaScaler scaler(width, height, transparency);
+  EXPECT_TRUE(scaler.begin(rows.width, rows.height));
+  const bool rgba = rows.rgbaRows > 0 && transparency != Transparency::ignored;
+  std::vector<std::uint8_t> rgbaRow(static_cast<std::size_t>(rows.width) * 4);
+  for (int y = 0; y < rows.height; ++y) {
+    const std::uint8_t* rgb = &rows.rgb[static_cast<std::size_t>(y) * rows.width * 3];
+    if (!rgba) {
+      scaler.putRow(y, rgb);
+      continue;
+    }
+    for (int x = 0; x < rows.width; ++x) {
+      std::copy_n(rgb + 3 * x, 3, &rgbaRow[4 * x]);
+      rgbaRow[4 * x + 3] = rows.alpha[static_cast<std::size_t>(y) * rows.width + x];
+    }
+    scaler.putRgbaRow(y, rgbaRow.data(), rows.width);
+  }
+  return scaler.result();
+}
+
+StoredPicture scaleFilePart(platform::PictureFile& part, int width, int height, Transparency transparency) {
+  AreaScaler scaler(width, height, transparency);
+  EXPECT_TRUE(pngReader.decode(part, {width, height}, scaler).ok());
+  return scaler.result();
+}
+
+// An interlaced file cut anywhere in its pixel data keeps the pixels of every pass row its data
+// holds, and 0 elsewhere (black; transparent where the picture's alpha is given), held whole for
+// whole rows. Streamed into the scaler, it gives the slot those whole rows give, to the last bit,
+// with transparency ignored and kept.
+TEST(PngReader, ACutInterlacedFileKeepsThePassRowsItsDataHoldsHeldOrStreamed) {
+  const PngLayout layouts[] = {
+      {.width = 23, .height = 19, .interlaced = true},
+      {.width = 13, .height = 11, .colourType = PNG_COLOR_TYPE_RGB_ALPHA, .bitDepth = 16, .interlaced = true},
+  };
+  for (const PngLayout& layout : layouts) {
+    const auto samples = noisySamples(layout);
+    const Bytes whole = encodePng(layout, samples);
+    const std::vector<std::uint32_t> pixels = coloursWithAlpha(layout, samples);
+    const bool alphaChannel = channelsOf(layout.colourType) == 4;
+    OpenedFile file(whole);
+    ASSERT_EQ(file.error, PictureError::none);
+    constexpr std::size_t firstDataAt = 8 + 25 + 8;
+    for (std::size_t length = firstDataAt + 1; length <= whole.size(); ++length) {
+      SCOPED_TRACE(testing::Message() << (alphaChannel ? "RGBA 16, " : "RGB 8, ") << length << " bytes");
+      platform::PictureFile part;
+      platform::openPicturePart(file.picture, 0, length, part);
+      ASSERT_TRUE(pngReader.readHeader(part).ok());
+      CollectingSink rows;
+      rows.keeping = true;
+      ASSERT_TRUE(pngReader.decode(part, {}, rows).ok());
+      std::vector<std::uint32_t> expected = heldByWholePassRows(layout, pixels, inflatedLength(whole, length, 0));
+      if (!alphaChannel)
+        for (std::uint32_t& pixel : expected) pixel |= 0xFF000000;  // RGB rows: the sink's alpha stays 255
+      std::vector<std::uint32_t> collected;
+      for (int y = 0; y < rows.height; ++y)
+        for (int x = 0; x < rows.width; ++x) collected.push_back(rows.pixelWithAlpha(x, y));
+      ASSERT_EQ(collected, expected);
+      for (Transparency transparency : {Transparency::ignored, Transparency::keptAndKeyed}) {
+        const StoredPicture streamed = scaleFilePart(part, 5, 7, transparency);
+        const StoredPicture fromRows = scaleCollectedRows(rows, 5, 7, transparency);
+        ASSERT_EQ(streamed.rgb, fromRows.rgb) << int(transparency);
+        ASSERT_EQ(streamed.alpha, fromRows.alpha) << int(transparency);
+      }
+    }
+  }
+}
+
+// The same pixels, interlaced or not, give the same slot to the last bit: every pass adds its
+// pixels where they lie. Squeezed into 7 x 3 many rows fall in one target row; stretched to
+// 32 x 32 each row is split between target rows. A key colour and every kind of transparency
+// reach the slot as from whole rows.
+TEST(PngReader, InterlacedAndPlainFilesScaleToTheSameSlot) {
+  struct Case {
+    const char* name;
+    PngLayout layout;
+    bool transparent;  // some alpha below 255 in the slot when transparency is kept and keyed
+  };
+  const Case cases[] = {
+      {"RGB 8, with the key colour", {.width = 45, .height = 29}, true},
+      {"RGB 16", {.width = 45, .height = 29, .bitDepth = 16}, false},
+      {"RGBA 8", {.width = 45, .height = 29, .colourType = PNG_COLOR_TYPE_RGB_ALPHA}, true},
+      {"RGBA 16", {.width = 29, .height = 45, .colourType = PNG_COLOR_TYPE_RGB_ALPHA, .bitDepth = 16}, true},
+      {"grey + alpha 16", {.width = 45, .height = 29, .colourType = PNG_COLOR_TYPE_GRAY_ALPHA, .bitDepth = 16}, true},
+      {"grey 2", {.width = 45, .height = 29, .colourType = PNG_COLOR_TYPE_GRAY, .bitDepth = 2}, false},
+      {"palette 8, some entries transparent",
+       {.width = 45, .height = 29, .colourType = PNG_COLOR_TYPE_PALETTE, .palette = distinctPalette(40),
+        .paletteAlpha = {0, 30, 255, 128, 7, 200, 64, 255, 99, 13, 250, 1}},
+       true},
+  };
+  const std::pair<int, int> targets[] = {{7, 3}, {32, 32}};
+  for (const Case& testCase : cases) {
+    auto samples = samplePicture(testCase.layout);
+    if (testCase.layout.colourType == PNG_COLOR_TYPE_RGB && testCase.layout.bitDepth == 8)
+      for (auto& row : samples)
+        for (std::size_t at = 0; at < row.size(); at += 3 * 7) std::copy_n(std::begin({255, 0, 255}), 3, row.begin() + at);
+    PngLayout interlacedLayout = testCase.layout;
+    interlacedLayout.interlaced = true;
+    const Bytes plain = encodePng(testCase.layout, samples), interlaced = encodePng(interlacedLayout, samples);
+    for (const auto& [width, height] : targets)
+      for (Transparency transparency : {Transparency::ignored, Transparency::keptAndKeyed}) {
+        SCOPED_TRACE(testing::Message() << testCase.name << " to " << width << "x" << height << ", transparency "
+                                        << int(transparency));
+        const StoredPicture fromRows = scaleBytes(plain, width, height, transparency);
+        const StoredPicture fromPasses = scaleBytes(interlaced, width, height, transparency);
+        EXPECT_EQ(fromPasses.rgb, fromRows.rgb);
+        EXPECT_EQ(fromPasses.alpha, fromRows.alpha);
+        EXPECT_GT(std::set<std::uint8_t>(fromRows.rgb.begin(), fromRows.rgb.end()).size(), 4u);
+        if (transparency != Transparency::ignored) {
+          EXPECT_EQ(std::count(fromRows.alpha.begin(), fromRows.alpha.end(), 255) < width * height, testCase.transparent);
+        }
+      }
+  }
 }
 
 // The chunks of a libpng-written file, to damage one of them.
@@ -687,6 +888,22 @@ Bytes decodeSuiteFile(const std::string& name) {
   return out.sink.rgb;
 }
 
+// PngSuite's interlaced files beside the plain files of the same pictures: basi0g01.png beside
+// basn0g01.png, and so on.
+std::vector<std::pair<std::string, std::string>> interlacedConformancePairs() {
+  std::set<std::string> names;
+  for (const auto& entry : testing_support::readTestdataIndex())
+    if (entry.format == "PNG" && entry.expected == "accept") names.insert(entry.file);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const std::string& name : names) {
+    std::string plain = name;
+    plain[3] = 'n';
+    if (name[3] == 'i' && names.count(plain)) pairs.emplace_back(plain, name);
+  }
+  EXPECT_GE(pairs.size(), 30u);
+  return pairs;
+}
+
 // The same picture, interlaced or not, with its data split differently, or with a background
 // colour or transparency that plays no part here.
 TEST(PngReader, ConformanceVariantsOfOnePictureDecodeToTheSamePixels) {
@@ -700,23 +917,31 @@ TEST(PngReader, ConformanceVariantsOfOnePictureDecodeToTheSamePixels) {
       {"basn6a16.png", "bgan6a16.png", "bgyn6a16.png"},
       {"tp1n3p08.png", "tbbn3p08.png", "tbgn3p08.png", "tbwn3p08.png", "tbyn3p08.png"},
   };
-  std::set<std::string> names;
-  for (const auto& entry : testing_support::readTestdataIndex())
-    if (entry.format == "PNG" && entry.expected == "accept") names.insert(entry.file);
-  int interlacedPairs = 0;
-  for (const std::string& name : names) {
-    std::string plain = name;
-    plain[3] = 'n';
-    if (name[3] != 'i' || !names.count(plain)) continue;
-    groups.push_back({plain, name});
-    ++interlacedPairs;
-  }
-  EXPECT_GE(interlacedPairs, 30);
+  for (const auto& [plain, interlaced] : interlacedConformancePairs()) groups.push_back({plain, interlaced});
   for (const auto& group : groups) {
     const Bytes first = decodeSuiteFile(group[0]);
     EXPECT_FALSE(first.empty()) << group[0];
     for (const std::string& name : group) EXPECT_TRUE(decodeSuiteFile(name) == first) << name << " vs " << group[0];
   }
+}
+
+// Streamed pass by pass into the scaler, every interlaced conformance picture gives the slot of its
+// plain twin, at its own size and squeezed, with its transparency ignored and kept.
+TEST(PngReader, ConformanceInterlacedPicturesScaleToTheSlotsOfTheirPlainTwins) {
+  SKIP_WITHOUT_TESTDATA();
+  const auto suiteBytes = [](const std::string& name) {
+    return testing_support::readFileBytes(testing_support::testdataFolder() / "pngsuite" / name);
+  };
+  for (const auto& [plain, interlaced] : interlacedConformancePairs())
+    for (const auto& [width, height] : {std::pair{32, 32}, std::pair{7, 5}})
+      for (Transparency transparency : {Transparency::ignored, Transparency::keptAndKeyed}) {
+        SCOPED_TRACE(testing::Message() << interlaced << " to " << width << "x" << height << ", transparency "
+                                        << int(transparency));
+        const StoredPicture expected = scaleBytes(suiteBytes(plain), width, height, transparency);
+        const StoredPicture streamed = scaleBytes(suiteBytes(interlaced), width, height, transparency);
+        EXPECT_EQ(streamed.rgb, expected.rgb);
+        EXPECT_EQ(streamed.alpha, expected.alpha);
+      }
 }
 
 }  // namespace

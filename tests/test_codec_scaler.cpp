@@ -1,5 +1,6 @@
 // The exact area-averaging scaler: identities, pictures it must fill or squeeze, blocks with known
-// means, and many sizes against a brute-force reference over every source pixel.
+// means, many sizes against a brute-force reference over every source pixel, and interlaced
+// passes against whole rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -522,6 +523,107 @@ TEST(AreaScalerKeepingTransparency, TheTallestPictureDoesNotOverflow) {
   const StoredPicture result = scaler.result();
   EXPECT_EQ(result.alpha, std::vector<std::uint8_t>{255});
   EXPECT_EQ(result.rgb, (std::vector<std::uint8_t>{255, 255, 255}));
+}
+
+// Interlaced pictures: Adam7's passes, each from its first row and column in steps.
+struct Pass {
+  int firstRow, firstColumn, rowStep, columnStep;
+};
+constexpr Pass adam7[] = {{0, 0, 8, 8}, {0, 4, 8, 8}, {4, 0, 8, 4}, {0, 2, 4, 4}, {2, 0, 4, 2}, {0, 1, 2, 2}, {1, 0, 2, 1}};
+
+platform::PassColumns columnsOf(const Pass& pass, int width) {
+  return {pass.firstColumn, pass.columnStep, std::max(0, (width - pass.firstColumn + pass.columnStep - 1) / pass.columnStep)};
+}
+
+// A picture of whole rows of bytesPerPixel-byte pixels, given to the scaler as the rows of its
+// first `passes` passes, each pass row's pixels gathered from the whole row.
+void putPasses(platform::PassSink& sink, const std::vector<std::uint8_t>& picture, int width, int height,
+               int bytesPerPixel, bool withAlpha, int passes = 7) {
+  for (int p = 0; p < passes; ++p) {
+    const platform::PassColumns columns = columnsOf(adam7[p], width);
+    for (int y = adam7[p].firstRow; y < height && columns.count > 0; y += adam7[p].rowStep) {
+      std::vector<std::uint8_t> pixels;
+      for (int i = 0; i < columns.count; ++i) {
+        const auto at = picture.begin() + (static_cast<std::ptrdiff_t>(y) * width + columns.first + i * columns.step) * bytesPerPixel;
+        pixels.insert(pixels.end(), at, at + bytesPerPixel);
+      }
+      sink.putPassRow(y, pixels.data(), columns, withAlpha);
+    }
+  }
+}
+
+// What the first `passes` passes leave of a picture: their pixels, zero elsewhere; and whether
+// each row is reached by any of them.
+std::vector<std::uint8_t> leftByPasses(const std::vector<std::uint8_t>& picture, int width, int height,
+                                       int bytesPerPixel, int passes, std::vector<bool>& rowsReached) {
+  std::vector<std::uint8_t> left(picture.size(), 0);
+  rowsReached.assign(height, false);
+  for (int p = 0; p < passes; ++p)
+    for (int y = adam7[p].firstRow; y < height; y += adam7[p].rowStep)
+      for (int x = adam7[p].firstColumn; x < width; x += adam7[p].columnStep) {
+        const std::size_t at = (static_cast<std::size_t>(y) * width + x) * bytesPerPixel;
+        std::copy_n(&picture[at], bytesPerPixel, &left[at]);
+        rowsReached[y] = true;
+      }
+  return left;
+}
+
+// An RGB picture as the kept sums take it: opaque, but for the key colour when keyed.
+std::vector<std::uint8_t> withAlphaAsKept(const std::vector<std::uint8_t>& rgb, platform::Transparency transparency) {
+  std::vector<std::uint8_t> rgba;
+  for (std::size_t at = 0; at < rgb.size(); at += 3) {
+    const bool key = rgb[at] == 255 && rgb[at + 1] == 0 && rgb[at + 2] == 255;
+    rgba.insert(rgba.end(), {rgb[at], rgb[at + 1], rgb[at + 2]});
+    rgba.push_back(key && transparency == platform::Transparency::keptAndKeyed ? 0 : 255);
+  }
+  return rgba;
+}
+
+// Every pass, or the first few (as a file cut short gives them), sums to what whole rows sum to:
+// the pixels the passes brought, zero between them (so transparent where transparency is kept,
+// an RGB picture's pixels too), and rows no pass reached not delivered. Heights up to 600 hold
+// more rows in one target row than a held sum of bytes may take at once.
+TEST(AreaScaler, PassRowsGiveTheMeansOfWholeRows) {
+  struct Case {
+    int sourceWidth, sourceHeight, targetWidth, targetHeight;
+  };
+  const Case cases[] = {{100, 37, 32, 32}, {37, 100, 32, 32}, {7, 5, 32, 32}, {65, 97, 3, 7},
+                        {1, 9, 1, 2},      {9, 1, 2, 1},      {5, 600, 1, 2}, {1100, 3, 1, 1}};
+  const platform::Transparency transparencies[] = {platform::Transparency::ignored, platform::Transparency::kept,
+                                                   platform::Transparency::keptAndKeyed};
+  for (const Case& c : cases)
+    for (platform::Transparency transparency : transparencies)
+      for (bool withAlpha : {false, true})
+        for (int passes : {7, 6, 3, 1}) {
+          if (withAlpha && transparency == platform::Transparency::ignored) continue;
+          SCOPED_TRACE(testing::Message() << c.sourceWidth << "x" << c.sourceHeight << " to " << c.targetWidth << "x"
+                                          << c.targetHeight << ", transparency " << int(transparency)
+                                          << (withAlpha ? ", RGBA" : ", RGB") << ", passes " << passes);
+          const int bytesPerPixel = withAlpha ? 4 : 3;
+          std::vector<std::uint8_t> picture = withAlpha ? randomRgbaPicture(c.sourceWidth, c.sourceHeight, 9).rgba
+                                                        : randomPicture(c.sourceWidth, c.sourceHeight, 9).rgb;
+          if (!withAlpha) std::copy_n(std::begin({255, 0, 255}), 3, picture.begin());  // the key colour
+          AreaScaler byPasses(c.targetWidth, c.targetHeight, transparency);
+          ASSERT_TRUE(byPasses.begin(c.sourceWidth, c.sourceHeight));
+          putPasses(byPasses, picture, c.sourceWidth, c.sourceHeight, bytesPerPixel, withAlpha, passes);
+          const bool rgbaRows = transparency != platform::Transparency::ignored;
+          const int rowPixelBytes = rgbaRows ? 4 : 3;
+          std::vector<bool> rowsReached;
+          const std::vector<std::uint8_t> left =
+              leftByPasses(rgbaRows && !withAlpha ? withAlphaAsKept(picture, transparency) : picture, c.sourceWidth,
+                           c.sourceHeight, rowPixelBytes, passes, rowsReached);
+          AreaScaler byRows(c.targetWidth, c.targetHeight, transparency);
+          ASSERT_TRUE(byRows.begin(c.sourceWidth, c.sourceHeight));
+          for (int y = 0; y < c.sourceHeight; ++y) {
+            const std::uint8_t* row = &left[static_cast<std::size_t>(y) * c.sourceWidth * rowPixelBytes];
+            if (!rowsReached[y]) continue;
+            if (rgbaRows) byRows.putRgbaRow(y, row, c.sourceWidth);
+            else byRows.putRow(y, row);
+          }
+          const StoredPicture expected = byRows.result(), scaled = byPasses.result();
+          EXPECT_EQ(scaled.rgb, expected.rgb);
+          EXPECT_EQ(scaled.alpha, expected.alpha);
+        }
 }
 
 // Without transparency kept, RGBA rows lose their alpha and count with their stored colours.

@@ -53,6 +53,7 @@ bool AreaScaler::beginReduced(int fullWidth, int fullHeight, int scale) {
     planColumns();
     sums_.assign(static_cast<std::size_t>(targetWidth_) * targetHeight_ * channels, 0);
     rowsSeen_.assign(height, false);
+    passRow_.assign(static_cast<std::size_t>(width) * channels, 0);
     if (keepsTransparency()) {
       weightedHeld_.assign(static_cast<std::size_t>(width) * 4, 0);
       rgbaRow_.assign(static_cast<std::size_t>(width) * 4, 0);
@@ -204,6 +205,14 @@ void addAlphaWeighted(const std::uint8_t* rgba, std::uint32_t* sums, std::size_t
   }
 }
 
+// Zeros a pass's pixels in the row again, for the next pass row.
+template <int bytesPerPixel>
+void clearPassPixels(const PassColumns& columns, std::uint8_t* row) {
+  std::uint8_t* at = row + static_cast<std::ptrdiff_t>(columns.first) * bytesPerPixel;
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(columns.step) * bytesPerPixel;
+  for (int i = 0; i < columns.count; ++i, at += step) std::memset(at, 0, bytesPerPixel);
+}
+
 bool isKeyColour(const std::uint8_t* rgb) { return rgb[0] == 255 && rgb[1] == 0 && rgb[2] == 255; }
 
 std::uint8_t roundedQuotient(std::uint64_t sum, std::uint64_t total) {
@@ -220,19 +229,20 @@ bool AreaScaler::takeRow(int y) {
 
 void AreaScaler::putRow(int y, const std::uint8_t* rgb) {
   if (keepsTransparency()) return putOpaqueRowWithAlpha(y, rgb);
-  if (!takeRow(y)) return;
-  if (holdsWholly(y)) return holdRow(y, rgb, false);
-  reduceRow<false>(rgb);
-  addRow(y);
+  if (takeRow(y)) addRgbRow(y, rgb, false);
 }
 
 // Where transparency is kept, the stored forms become red, green, blue rows first (putRow).
 void AreaScaler::putBlueGreenRedRow(int y, const std::uint8_t* bgr, [[maybe_unused]] int width) {
   assert(width == sourceWidth_ && "a row of another width");
   if (keepsTransparency()) return PictureSink::putBlueGreenRedRow(y, bgr, width);
-  if (!takeRow(y)) return;
-  if (holdsWholly(y)) return holdRow(y, bgr, true);
-  reduceRow<true>(bgr);
+  if (takeRow(y)) addRgbRow(y, bgr, true);
+}
+
+void AreaScaler::addRgbRow(int y, const std::uint8_t* pixels, bool blueFirst) {
+  if (holdsWholly(y)) return holdRow(y, pixels, blueFirst);
+  if (blueFirst) reduceRow<true>(pixels);
+  else reduceRow<false>(pixels);
   addRow(y);
 }
 
@@ -258,7 +268,10 @@ void AreaScaler::putRunRow(int y, const ColourRun* runs, std::size_t count, cons
 void AreaScaler::putRgbaRow(int y, const std::uint8_t* rgba, [[maybe_unused]] int width) {
   assert(width == sourceWidth_ && "a row of another width");
   if (!keepsTransparency()) return PictureSink::putRgbaRow(y, rgba, width);
-  if (!takeRow(y)) return;
+  if (takeRow(y)) addRgbaRow(y, rgba);
+}
+
+void AreaScaler::addRgbaRow(int y, const std::uint8_t* rgba) {
   if (holdsWholly(y)) return holdWeightedRow(y, rgba);
   addWeightedHeldRows();
   addAlphaWeighted(rgba, weightedHeld_.data(), static_cast<std::size_t>(sourceWidth_));
@@ -267,13 +280,36 @@ void AreaScaler::putRgbaRow(int y, const std::uint8_t* rgba, [[maybe_unused]] in
 }
 
 // A picture without alpha is opaque, but for the key colour where that is transparent.
-void AreaScaler::putOpaqueRowWithAlpha(int y, const std::uint8_t* rgb) {
+const std::uint8_t* AreaScaler::withOpaqueAlpha(const std::uint8_t* rgb, int count) {
   const bool keyed = transparency_ == Transparency::keptAndKeyed;
-  for (int x = 0; x < sourceWidth_; ++x) {
+  for (int x = 0; x < count; ++x) {
     std::memcpy(&rgbaRow_[4 * x], rgb + 3 * x, 3);
     rgbaRow_[4 * x + 3] = keyed && isKeyColour(rgb + 3 * x) ? 0 : 255;
   }
-  putRgbaRow(y, rgbaRow_.data(), sourceWidth_);
+  return rgbaRow_.data();
+}
+
+void AreaScaler::putOpaqueRowWithAlpha(int y, const std::uint8_t* rgb) {
+  putRgbaRow(y, withOpaqueAlpha(rgb, sourceWidth_), sourceWidth_);
+}
+
+// A row reached by several passes is added once for each, with zeros where the others' pixels
+// lie; it counts as delivered from its first pass on.
+void AreaScaler::putPassRow(int y, const std::uint8_t* pixels, const PassColumns& columns, bool withAlpha) {
+  assert((keepsTransparency() || !withAlpha) && "alpha for a scaler that does not keep it");
+  assert(columns.count >= 0 && (columns.count == 0 || columns.first + (columns.count - 1) * columns.step < sourceWidth_) &&
+         "pass pixels outside the row");
+  if (y < 0 || y >= sourceHeight_) return;
+  rowsSeen_[y] = true;
+  if (keepsTransparency()) {
+    spreadPassPixels<4>(withAlpha ? pixels : withOpaqueAlpha(pixels, columns.count), columns, passRow_.data());
+    addRgbaRow(y, passRow_.data());
+    clearPassPixels<4>(columns, passRow_.data());
+  } else {
+    spreadPassPixels<3>(pixels, columns, passRow_.data());
+    addRgbRow(y, passRow_.data(), false);
+    clearPassPixels<3>(columns, passRow_.data());
+  }
 }
 
 std::uint64_t AreaScaler::rowStart(int y) const {

@@ -2,6 +2,7 @@
 // into a picture of the target size, so the source is never held whole. Each target pixel is the
 // coverage-weighted mean of the source area it covers, in exact integer arithmetic; where
 // transparency is kept, its alpha is that mean of the alpha and its colour the mean weighted by it.
+// An interlaced picture's passes are added as they come, each pixel at its own place.
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@
 
 namespace platform {
 
-class AreaScaler final : public PictureSink {
+class AreaScaler final : public PictureSink, public PassSink {
  public:
   AreaScaler(int targetWidth, int targetHeight, Transparency transparency = Transparency::ignored);
 
@@ -30,6 +31,11 @@ class AreaScaler final : public PictureSink {
   void putRunRow(int y, const ColourRun* runs, std::size_t count, const std::uint8_t* indexes, int width,
                  const PaletteColours& palette) override;
   void putRgbaRow(int y, const std::uint8_t* rgba, int width) override;
+  PassSink* passSink() override { return this; }
+  // Spread over a row of zeros and added as a whole row: the zeros add nothing, so the sums are
+  // those of the picture's whole rows, and a pixel no pass gives counts as zero (transparent where
+  // transparency is kept).
+  void putPassRow(int y, const std::uint8_t* pixels, const PassColumns& columns, bool withAlpha) override;
 
   // The target pixels, each mean rounded to nearest (halves up); undelivered rows count as opaque
   // black. Adds the rows still held up by column first. With transparency kept, the picture has
@@ -46,6 +52,9 @@ class AreaScaler final : public PictureSink {
 
   void planColumns();
   bool takeRow(int y);  // false for a row delivered before or outside the picture
+  // Each adds a taken row, or a pass row spread over zeros, into the sums.
+  void addRgbRow(int y, const std::uint8_t* pixels, bool blueFirst);
+  void addRgbaRow(int y, const std::uint8_t* rgba);
   // Red, green, blue or blue, green, red rows that fall in one target row are added up byte by
   // byte first, and reduced once for all of them: far less work than reducing each.
   bool holdsWholly(int y) const;
@@ -66,6 +75,7 @@ class AreaScaler final : public PictureSink {
   // colour multiplied by its alpha, into held sums of 32 bits (65535 rows of 255 x 255 fit); rows
   // that fall in one target row are held together, any other is added alone.
   void putOpaqueRowWithAlpha(int y, const std::uint8_t* rgb);
+  const std::uint8_t* withOpaqueAlpha(const std::uint8_t* rgb, int count);  // into rgbaRow_
   void holdWeightedRow(int y, const std::uint8_t* rgba);
   void addWeightedHeldRows();
   void addWeightedHeldInto(int targetRow, std::uint64_t weight);
@@ -94,6 +104,7 @@ class AreaScaler final : public PictureSink {
   bool palettePacked_ = false;
   std::vector<std::uint32_t> weightedHeld_;  // sourceWidth x 4: colours times alpha, and alpha
   std::vector<std::uint8_t> rgbaRow_;         // an opaque row with its alpha
+  std::vector<std::uint8_t> passRow_;         // zeros but for the pass row being added
 };
 
 }  // namespace platform

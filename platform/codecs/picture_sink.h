@@ -1,11 +1,13 @@
 // The sink that takes a reader's decoded rows: the scaler, or the store's holding sink. Readers
 // deliver 8-bit RGB rows in any order, or RGBA rows to a sink that keeps transparency; rows they
-// never deliver stay opaque black, so a cut-short file needs no special case in the sinks.
+// never deliver stay opaque black, so a cut-short file needs no special case in the sinks. A sink
+// that adds pixels up wherever they lie may also take an interlaced picture pass by pass.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/codecs/picture_errors.h"
@@ -33,6 +35,33 @@ inline std::vector<std::uint8_t> blackRow(int width, bool withAlpha) {
     for (std::size_t x = 3; x < row.size(); x += 4) row[x] = 255;
   return row;
 }
+
+// Where one pass of an interlaced picture puts its pixels in each row it reaches: `count` of them,
+// at columns first, first + step, ...
+struct PassColumns {
+  int first = 0, step = 1, count = 0;
+};
+
+// Puts a pass's pixels, bytesPerPixel each (3 or 4), at their own columns of a whole row.
+template <int bytesPerPixel>
+void spreadPassPixels(const std::uint8_t* pixels, const PassColumns& columns, std::uint8_t* row) {
+  std::uint8_t* to = row + static_cast<std::ptrdiff_t>(columns.first) * bytesPerPixel;
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(columns.step) * bytesPerPixel;
+  for (int i = 0; i < columns.count; ++i, pixels += bytesPerPixel, to += step) std::memcpy(to, pixels, bytesPerPixel);
+}
+
+// Takes the passes of an interlaced picture as they come, so that the reader need not hold the
+// whole picture for whole rows.
+class PassSink {
+ public:
+  // The pixels of one pass in row y: red, green, blue, or with alpha where the reader would give
+  // putRgbaRow rows. Each pixel comes once at most, and a row given any pass counts as delivered:
+  // the reader gives every pass row of the picture, zero where the file's data ended.
+  virtual void putPassRow(int y, const std::uint8_t* pixels, const PassColumns& columns, bool withAlpha) = 0;
+
+ protected:
+  ~PassSink() = default;
+};
 
 class PictureSink {
  public:
@@ -68,6 +97,10 @@ class PictureSink {
   virtual bool keepsTransparency() const { return false; }
   // Red, green, blue, alpha. By default the alpha is dropped.
   virtual void putRgbaRow(int y, const std::uint8_t* rgba, int width);
+
+  // The sink's way to take an interlaced picture pass by pass, where it has one (the scaler); for
+  // the other sinks the reader holds the picture whole and delivers whole rows after the passes.
+  virtual PassSink* passSink() { return nullptr; }
 };
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 // The PNG reader: libpng turns every colour type and bit depth into 8-bit RGB rows, ignoring
 // transparency, or into RGBA rows for a sink that keeps it when the picture has an alpha channel
-// or a tRNS chunk, and the rows go straight to the sink. An interlaced picture is held whole once,
-// since each pass refines the whole picture. libpng reports errors by longjmp, caught only in
-// runGuarded; a file damaged or cut short after its header keeps the pixels read before the
-// damage, but a chunk whose checksum fails refuses the file: its data was altered.
+// or a tRNS chunk, and the rows go straight to the sink. An interlaced picture's seven passes are
+// read here, not by libpng: each pass row goes to a sink that takes passes (the scaler) as it
+// comes, or into the whole picture, held for a sink that takes whole rows only. libpng reports
+// errors by longjmp, caught only in runGuarded; a file damaged or cut short after its header keeps
+// the pixels read before the damage, but a chunk whose checksum fails refuses the file: its data
+// was altered.
 // Refusals: badHeader (damaged or cut short up to IHDR, or a damaged chunk before the pixel data),
 // noPixelData (cut short after IHDR, before the first byte of pixel data), badChecksum,
 // emptyPicture, tooLarge, outOfMemory, and what the sink refuses.
@@ -30,13 +32,15 @@ struct PngReading {
   png_infop info = nullptr;
   int width = 0;
   int height = 0;
-  int passes = 1;
-  std::size_t rowBytes = 0;
-  std::uint8_t* pixels = nullptr;  // one row, or the whole picture when interlaced
-  int rowsDelivered = 0;           // of a picture that is not interlaced
+  bool interlaced = false;
+  std::size_t rowBytes = 0;          // of a whole row
+  std::uint8_t* row = nullptr;       // the row being read, or a pass's part of one
+  std::uint8_t* picture = nullptr;   // an interlaced picture held whole, for a sink without passes
+  int pass = 0, passRow = 0;         // the row being read, in its pass (one pass when not interlaced)
   PictureSink* sink = nullptr;
-  bool keepsTransparency = false;  // read tRNS, and give the sink alpha where the picture has it
-  bool withAlpha = false;          // the rows are RGBA
+  PassSink* passSink = nullptr;      // the sink's, for an interlaced picture
+  bool keepsTransparency = false;    // read tRNS, and give the sink alpha where the picture has it
+  bool withAlpha = false;            // the rows are RGBA
   bool checksumFailed = false;
   bool inputEnded = false;
 };
@@ -90,25 +94,43 @@ bool holdsTransparency(png_structp png, png_infop info) {
 
 // Each transform acts only on the pictures it applies to. scale_16 rounds to nearest
 // (v * 255 / 65535); strip_16 would truncate to the high byte. tRNS_to_alpha turns a transparent
-// colour or palette entry into an alpha channel.
-void requestRgb8(png_structp png, bool withAlpha, int& passes) {
+// colour or palette entry into an alpha channel. Without interlace handling libpng gives an
+// interlaced picture's passes as they are stored, each row holding that pass's pixels only.
+void requestRgb8(png_structp png, bool withAlpha) {
   png_set_scale_16(png);
   png_set_palette_to_rgb(png);
   png_set_expand_gray_1_2_4_to_8(png);
   png_set_gray_to_rgb(png);
   if (withAlpha) png_set_tRNS_to_alpha(png);
   else png_set_strip_alpha(png);
-  passes = png_set_interlace_handling(png);
 }
 
+// libpng drops a tRNS chunk that comes before PLTE but leaves it marked as read: the rows have
+// alpha only where the transforms gave it.
 void readInfo(PngReading& reading) {
   png_read_info(reading.png, reading.info);
-  reading.withAlpha = reading.keepsTransparency && holdsTransparency(reading.png, reading.info);
-  requestRgb8(reading.png, reading.withAlpha, reading.passes);
+  requestRgb8(reading.png, reading.keepsTransparency && holdsTransparency(reading.png, reading.info));
   png_read_update_info(reading.png, reading.info);
+  reading.withAlpha = png_get_channels(reading.png, reading.info) == 4;
   reading.width = static_cast<int>(png_get_image_width(reading.png, reading.info));
   reading.height = static_cast<int>(png_get_image_height(reading.png, reading.info));
+  reading.interlaced = png_get_interlace_type(reading.png, reading.info) == PNG_INTERLACE_ADAM7;
   reading.rowBytes = png_get_rowbytes(reading.png, reading.info);
+}
+
+// The rows of one pass, and the columns of each; a picture that is not interlaced is one pass of
+// every pixel.
+struct PassLayout {
+  int firstRow = 0, rowStep = 1, rows = 0;
+  PassColumns columns;
+};
+
+int passCount(const PngReading& reading) { return reading.interlaced ? 7 : 1; }
+
+PassLayout passLayout(const PngReading& reading, int pass) {
+  if (!reading.interlaced) return {0, 1, reading.height, {0, 1, reading.width}};
+  return {PNG_PASS_START_ROW(pass), PNG_PASS_ROW_OFFSET(pass), static_cast<int>(PNG_PASS_ROWS(reading.height, pass)),
+          {PNG_PASS_START_COL(pass), PNG_PASS_COL_OFFSET(pass), static_cast<int>(PNG_PASS_COLS(reading.width, pass))}};
 }
 
 void deliverRow(const PngReading& reading, int y, const std::uint8_t* row) {
@@ -116,26 +138,51 @@ void deliverRow(const PngReading& reading, int y, const std::uint8_t* row) {
   else reading.sink->putRow(y, row);
 }
 
-void readRows(PngReading& reading) {
-  for (; reading.rowsDelivered < reading.height; ++reading.rowsDelivered) {
-    png_read_row(reading.png, reading.pixels, nullptr);
-    deliverRow(reading, reading.rowsDelivered, reading.pixels);
+// Each pass writes only its own pixels into the held rows, so a pass cut short leaves the pixels
+// of the passes before it and zero (black, or transparent with alpha) between them.
+void deliverPassRow(const PngReading& reading, const PassLayout& layout) {
+  const int y = layout.firstRow + reading.passRow * layout.rowStep;
+  if (!reading.interlaced) return deliverRow(reading, y, reading.row);
+  if (reading.passSink) return reading.passSink->putPassRow(y, reading.row, layout.columns, reading.withAlpha);
+  std::uint8_t* row = reading.picture + static_cast<std::size_t>(y) * reading.rowBytes;
+  if (reading.withAlpha) spreadPassPixels<4>(reading.row, layout.columns, row);
+  else spreadPassPixels<3>(reading.row, layout.columns, row);
+}
+
+// From the row being read on, every row of every pass, each read from the file or, past the end
+// of its data, as the zeros already in the row. libpng skips a pass without pixels; so does this.
+void deliverPassRows(PngReading& reading, bool fromTheFile) {
+  for (; reading.pass < passCount(reading); ++reading.pass, reading.passRow = 0) {
+    const PassLayout layout = passLayout(reading, reading.pass);
+    if (layout.columns.count == 0) continue;
+    for (; reading.passRow < layout.rows; ++reading.passRow) {
+      if (fromTheFile) png_read_row(reading.png, reading.row, nullptr);
+      deliverPassRow(reading, layout);
+    }
   }
 }
 
+void readPasses(PngReading& reading) { deliverPassRows(reading, true); }
+
 // After the last row libpng reads on to the end of the data and its checksum, still inside
-// png_read_row: a file cut there has the row filled in but png_read_row never returns.
-void deliverFilledRow(PngReading& reading) {
-  if (reading.rowsDelivered < reading.height && png_get_current_row_number(reading.png) > static_cast<png_uint_32>(reading.rowsDelivered))
-    deliverRow(reading, reading.rowsDelivered, reading.pixels);
+// png_read_row: a file cut there has the row filled in and libpng past it, but png_read_row never
+// returns.
+bool rowFilledBeforeTheCut(const PngReading& reading) {
+  const int pass = png_get_current_pass_number(reading.png);
+  const png_uint_32 row = png_get_current_row_number(reading.png);
+  return pass > reading.pass || (pass == reading.pass && row > static_cast<png_uint_32>(reading.passRow));
 }
 
-// Each pass writes only its own pixels into the rows, so a pass cut short leaves the pixels of
-// the passes before it and black between them.
-void readPasses(PngReading& reading) {
-  for (int pass = 0; pass < reading.passes; ++pass)
-    for (int y = 0; y < reading.height; ++y)
-      png_read_row(reading.png, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes, nullptr);
+// A sink that takes passes gets the pass rows the data lacked as zeros, as a held picture has
+// them; rows of a picture that is not interlaced are simply not delivered.
+void finishAfterTheCut(PngReading& reading) {
+  if (rowFilledBeforeTheCut(reading)) {
+    deliverPassRow(reading, passLayout(reading, reading.pass));
+    ++reading.passRow;
+  }
+  if (!reading.passSink) return;
+  std::memset(reading.row, 0, reading.rowBytes);
+  deliverPassRows(reading, false);
 }
 
 // Owns libpng's structures and the file's reader for one read of the file, from its first byte.
@@ -179,18 +226,12 @@ PictureStatus headerRefusal(const PictureFile& file, const PngReading& reading) 
   return {PictureError::badHeader};
 }
 
-// An interlaced picture is held whole while its passes are read.
-PictureStatus declaredStatus(const PngReading& reading) {
-  auto width = static_cast<std::uint64_t>(reading.width), height = static_cast<std::uint64_t>(reading.height);
-  return reading.passes > 1 ? checkHeldPictureSize(width, height) : checkPictureSize(width, height);
-}
-
 // Reads the header in a fresh session; the status says whether the pixels may be decoded. libpng
 // stops at the first IDAT's length and type: a file that ends there holds no pixel data.
 PictureStatus openAndReadInfo(PictureFile& file, PngSession& session) {
   if (!session.created()) return {PictureError::outOfMemory};
   if (!runGuarded(session.reading, readInfo)) return headerRefusal(file, session.reading);
-  PictureStatus status = declaredStatus(session.reading);
+  PictureStatus status = checkPictureSize(session.reading.width, session.reading.height);
   if (status.ok() && session.bytesLeft() == 0) status.error = PictureError::noPixelData;
   return status;
 }
@@ -208,26 +249,37 @@ PictureStatus readPngHeader(PictureFile& file) {
   }
 }
 
-// A read error after the header is damaged data: the rows delivered are kept, the rest is black.
+// An interlaced picture is held whole for a sink that takes whole rows only.
+bool holdsPicture(const PngReading& reading) { return reading.interlaced && !reading.passSink; }
+
+// A read error after the header is damaged data: the pixels delivered are kept, the rest is black.
 // False when a checksum failed.
 bool decodeRows(PngReading& reading, PictureSink& sink) {
-  const std::size_t rows = reading.passes > 1 ? static_cast<std::size_t>(reading.height) : 1;
-  std::vector<std::uint8_t> pixels(rows * reading.rowBytes, 0);
-  reading.pixels = pixels.data();
+  std::vector<std::uint8_t> row(reading.rowBytes, 0);
+  reading.row = row.data();
   reading.sink = &sink;
-  if (reading.passes == 1) {
-    if (!runGuarded(reading, readRows) && !reading.checksumFailed) deliverFilledRow(reading);
-    return !reading.checksumFailed;
+  reading.passSink = reading.interlaced ? sink.passSink() : nullptr;
+  std::vector<std::uint8_t> picture(holdsPicture(reading) ? reading.height * reading.rowBytes : 0, 0);
+  reading.picture = picture.data();
+  if (!runGuarded(reading, readPasses)) {
+    if (reading.checksumFailed) return false;
+    finishAfterTheCut(reading);
   }
-  runGuarded(reading, readPasses);
-  for (int y = 0; y < reading.height; ++y) deliverRow(reading, y, reading.pixels + static_cast<std::size_t>(y) * reading.rowBytes);
-  return !reading.checksumFailed;
+  if (holdsPicture(reading))
+    for (int y = 0; y < reading.height; ++y) deliverRow(reading, y, reading.picture + static_cast<std::size_t>(y) * reading.rowBytes);
+  return true;
+}
+
+// What the decode for this sink may take: an interlaced picture held whole has the lower limit.
+PictureStatus decodableStatus(PictureStatus status, const PngReading& reading, PictureSink& sink) {
+  if (!status.ok() || !reading.interlaced || sink.passSink()) return status;
+  return checkHeldPictureSize(reading.width, reading.height);
 }
 
 PictureStatus decodePng(PictureFile& file, const DecodeHint&, PictureSink& sink) {
   try {
     PngSession session(file, sink.keepsTransparency());
-    PictureStatus status = openAndReadInfo(file, session);
+    PictureStatus status = decodableStatus(openAndReadInfo(file, session), session.reading, sink);
     if (!status.ok()) return status;
     assert(session.reading.rowBytes == static_cast<std::size_t>(status.width) * (session.reading.withAlpha ? 4 : 3) &&
            "transforms give 8-bit RGB or RGBA");
