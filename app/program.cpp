@@ -14,7 +14,7 @@
 #include "platform/windows.h"
 #include "strip/drop.h"
 #include "strip/editor.h"
-#include "strip/export.h"
+#include "strip/export_dialog.h"
 #include "strip/toolbar.h"
 
 std::int32_t lastEvent = 0;
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int mainWindowWidth = 545;
 constexpr int mainWindowHeight = 79;
-
-// The picture store's readers need no registration: its table lists them in the order they are
-// offered a file. The writer is registered for its format.
-void registerPictureCodecs() { platform::registerPngWriter(); }
 
 // The surface the strip's image belongs to, and the strip on it, black.
 void openStrip() {
@@ -48,7 +44,7 @@ bool startProgram(std::string& whyNot) {
   keyLatch = 0;
   importsKeepTransparency = false;
   if (!platform::startUp(whyNot)) return false;
-  registerPictureCodecs();
+  platform::registerPngWriter();
   platform::openKeyboard();
   if (!platform::openWindow(mainWindowNumber, 0, 0, mainWindowWidth, mainWindowHeight, "Vantrel ToolBar",
                             platform::WindowStyle::captioned)) {
@@ -72,15 +68,6 @@ void runFrame() {
   if (editorKeyActs(scanCodeS)) exportStrip();
   platform::presentFrame();
 }
-
-void startWithoutWindow() {
-  importsKeepTransparency = false;
-  registerPictureCodecs();
-  // No window holds this number, so the surface is only the strip's owner and never painted.
-  openStrip();
-}
-
-void stopWithoutWindow() { releaseStrip(); }
 
 void stopProgram() {
   showCredits();

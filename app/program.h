@@ -16,8 +16,3 @@ void runFrame();
 
 // The credits, then every release in its fixed order.
 void stopProgram();
-
-// For the modes with no window: the picture codecs and a strip that nothing shows, in 32-bit
-// pixels, with no display needed; and their release.
-void startWithoutWindow();
-void stopWithoutWindow();

@@ -1,5 +1,6 @@
 // Building and splitting skins from scripts. They use the window's own import, skin and save
-// routines on a strip that no window shows, and tell the user on standard output and error only.
+// routines on a strip that no window shows, and tell the user on standard output and error only:
+// nothing here loads the toolkit.
 #include "app/scripted_modes.h"
 
 #include <stdio_ext.h>
@@ -9,9 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/program.h"
+#include "platform/codecs/picture_store.h"
 #include "platform/codecs/sentences.h"
 #include "platform/image_writer.h"
+#include "platform/images.h"
 #include "strip/export.h"
 #include "strip/import.h"
 #include "strip/skin.h"
@@ -78,10 +80,16 @@ int splitSkin(const CommandLine& split) {
   return 0;
 }
 
+// A strip that nothing shows, in 32-bit pixels, and the picture writer; all freed after the mode.
+// The picture store's readers need no registration: its table lists them in the order they are
+// offered a file.
 int runOnHiddenStrip(int (*mode)(const CommandLine&), const CommandLine& commandLine) {
-  startWithoutWindow();
+  importsKeepTransparency = false;
+  platform::registerPngWriter();
+  createStrip(largeSlotSize);
   const int status = mode(commandLine);
-  stopWithoutWindow();
+  platform::releaseImages();
+  platform::releasePictures();
   return status;
 }
 

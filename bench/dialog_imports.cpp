@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "strip/import.h"
+#include "strip/import_dialog.h"
 
 namespace {
 

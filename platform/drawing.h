@@ -1,9 +1,9 @@
 // Drawing passes: one target at a time (the surface, an off-screen image or a picture), each pass
-// starting in the default state: filled shapes, black text on opaque white, pixels copied.
+// starting in the default state: filled shapes, black text on opaque white, pixels copied. Text,
+// which needs the toolkit's fonts, is text_drawing.h.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/terms.h"
 
@@ -17,10 +17,6 @@ void beginSurfaceDrawing();
 void beginImageDrawing(int imageNumber);
 void beginPictureDrawing(int pictureNumber);
 void endDrawing();
-
-// Text with the top-left of its first character cell at (x, y), black on a white band exactly as
-// wide as the text's advance (trailing spaces included) and as high as the font's line.
-void drawText(int x, int y, const std::string& text);
 
 // Boxes drawn after this are outlines, 1 pixel wide, until the pass ends.
 void setOutlined();

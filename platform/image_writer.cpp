@@ -13,7 +13,7 @@
 
 #include "platform/codecs/png_writer.h"
 #include "platform/codecs/sentences.h"
-#include "platform/surface.h"
+#include "platform/images.h"
 
 namespace platform {
 namespace {

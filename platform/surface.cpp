@@ -1,6 +1,7 @@
 // The drawing surface: a back buffer in the screen's pixel format that the main window paints on
-// every expose, enlarged by the window scale with whole pixels, the off-screen images of the same
-// format, and the paced present.
+// every expose, enlarged by the window scale with whole pixels, the images shown on it, and the
+// paced present. The buffer and the images are plain samples (images.cpp); Qt paints from and into
+// them where they lie.
 #include "platform/surface.h"
 
 #include <QGuiApplication>
@@ -8,12 +9,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
-#include <map>
 #include <optional>
 
 #include "platform/drawing.h"
+#include "platform/images.h"
 #include "platform/internal/pixel_format.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/surface_images.h"
@@ -30,30 +30,20 @@ constexpr std::chrono::duration<double> presentInterval(1.0 / 61.0);
 
 struct SurfaceState {
   int window = -1;
-  std::optional<QImage> buffer;
-  std::map<int, QImage> images;
-  std::map<int, std::vector<std::uint8_t>> alphas;  // each image's, empty while it is opaque
   int depthForTesting = 0;
   std::optional<Clock::time_point> lastWaitEnd;
   bool presenting = false;
 };
 
-// Never destroyed: Qt objects must not outlive the application in static destructors at exit.
 SurfaceState& state() {
-  static SurfaceState* surfaceState = new SurfaceState;
-  return *surfaceState;
+  static SurfaceState surfaceState;
+  return surfaceState;
 }
 
-QImage::Format screenFormat() {
+int screenDepth() {
   int depth = state().depthForTesting;
   if (depth == 0 && QGuiApplication::primaryScreen()) depth = QGuiApplication::primaryScreen()->depth();
-  return depth == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
-}
-
-QImage blackImage(int width, int height) {
-  QImage image(width, height, state().buffer ? state().buffer->format() : screenFormat());
-  image.fill(0);
-  return image;
+  return depth == 16 ? 16 : 32;
 }
 
 // Over a checkerboard, the colour mixed with the square's grey by the alpha, rounded.
@@ -65,11 +55,11 @@ RgbColor overCheckerboard(RgbColor rgb, int x, int y, std::uint32_t alpha) {
   return mixed;
 }
 
-QImage withCheckerboard(const QImage& image, const std::vector<std::uint8_t>& alpha) {
-  QImage shown = image.copy();
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const std::uint8_t a = alpha[static_cast<std::size_t>(y) * image.width() + x];
+PlainImage withCheckerboard(const PlainImage& image) {
+  PlainImage shown = image;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t a = image.alpha[static_cast<std::size_t>(y) * image.width + x];
       if (a < 255) setPixel(shown, x, y, overCheckerboard(pixelAsRgb(image, x, y), x, y, a));
     }
   return shown;
@@ -86,80 +76,33 @@ void waitForPresentTime() {
 }  // namespace
 
 void openSurface(int windowNumber, int, int, int width, int height, bool, int, int) {
-  SurfaceState& surface = state();
-  surface.window = windowNumber;
-  surface.buffer.reset();
-  surface.buffer = blackImage(width, height);
+  state().window = windowNumber;
+  makeSurfaceBuffer(width, height, screenDepth());
   if (QWidget* window = windowWidget(windowNumber)) window->update();
 }
 
-int surfaceDepthForTesting() { return (state().buffer ? state().buffer->format() : screenFormat()) == QImage::Format_RGB16 ? 16 : 32; }
-
-QImage* surfaceBuffer() { return state().buffer ? &*state().buffer : nullptr; }
-
-QImage* surfaceImage(int number) {
-  auto found = state().images.find(number);
-  return found == state().images.end() ? nullptr : &found->second;
-}
-
-std::vector<std::uint8_t>* surfaceImageAlpha(int number) {
-  auto found = state().alphas.find(number);
-  return found == state().alphas.end() ? nullptr : &found->second;
-}
-
-bool imageHoldsTransparency(int number) {
-  const std::vector<std::uint8_t>* alpha = surfaceImageAlpha(number);
-  return alpha && std::any_of(alpha->begin(), alpha->end(), [](std::uint8_t a) { return a < 255; });
-}
+int surfaceDepthForTesting() { return surfaceBuffer() ? surfaceBuffer()->depth : screenDepth(); }
 
 void clearSurface(RgbColor rgb) {
-  if (QImage* buffer = surfaceBuffer()) buffer->fill(pixelInFormat(rgb, buffer->format()).bits);
-}
-
-void createImage(int number, int width, int height) {
-  if (!surfaceBuffer()) return;
-  state().images[number] = blackImage(width, height);
-  state().alphas[number].clear();
+  if (PlainImage* buffer = surfaceBuffer()) fillImage(*buffer, rgb);
 }
 
 // Without smoothing, a whole scale repeats each pixel exactly.
 void showImage(int number, int x, int y, int scale) {
-  QImage* buffer = surfaceBuffer();
-  QImage* image = surfaceImage(number);
+  PlainImage* buffer = surfaceBuffer();
+  const PlainImage* image = surfaceImage(number);
   if (!buffer || !image) return;
-  QPainter painter(buffer);
+  QImage target = paintableImage(*buffer);
+  QPainter painter(&target);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect shown(x, y, image->width() * scale, image->height() * scale);
-  if (imageHoldsTransparency(number)) painter.drawImage(shown, withCheckerboard(*image, *surfaceImageAlpha(number)));
-  else painter.drawImage(shown, *image);
-}
-
-bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height) {
-  const QImage* image = surfaceImage(number);
-  if (!image) return false;
-  width = image->width();
-  height = image->height();
-  rgb.resize(static_cast<std::size_t>(width) * height * 3);
-  std::uint8_t* out = rgb.data();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const RgbColor colour = pixelAsRgb(*image, x, y);
-      *out++ = colour & 0xFF;
-      *out++ = (colour >> 8) & 0xFF;
-      *out++ = (colour >> 16) & 0xFF;
-    }
+  const QRect shown(x, y, image->width * scale, image->height * scale);
+  if (imageHoldsTransparency(number)) {
+    const PlainImage checkered = withCheckerboard(*image);
+    painter.drawImage(shown, shownImage(checkered));
+  } else {
+    painter.drawImage(shown, shownImage(*image));
   }
-  return true;
-}
-
-bool readImageAlpha(int number, std::vector<std::uint8_t>& alpha) {
-  const QImage* image = surfaceImage(number);
-  if (!image) return false;
-  const std::vector<std::uint8_t>& held = *surfaceImageAlpha(number);
-  if (held.empty()) alpha.assign(static_cast<std::size_t>(image->width()) * image->height(), 255);
-  else alpha = held;
-  return true;
 }
 
 void presentFrame() {
@@ -179,18 +122,15 @@ bool presentingFrame() { return state().presenting; }
 // pixel. The painter's logical pixels are Qt's; scaled to program pixels, a program pixel covers
 // exactly the window scale's square of screen pixels.
 void paintSurface(int windowNumber, QPainter& painter) {
-  const QImage* buffer = surfaceBuffer();
+  const PlainImage* buffer = surfaceBuffer();
   if (windowNumber != state().window || !buffer) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.scale(logicalPixelsPerProgramPixel(), logicalPixelsPerProgramPixel());
-  painter.drawImage(QPoint(0, 0), *buffer);
+  painter.drawImage(QPoint(0, 0), shownImage(*buffer));
 }
 
 void releaseSurface() {
-  endDrawing();
-  state().images.clear();
-  state().alphas.clear();
-  state().buffer.reset();
+  releaseImages();
   state().window = -1;
 }
 

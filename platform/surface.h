@@ -1,9 +1,6 @@
-// The double-buffered drawing surface on the main window and the off-screen images beside it, all
-// in the screen's pixel format (32-bit, or 16-bit 5-6-5 on a 16-bit screen).
+// The double-buffered drawing surface on the main window, in the screen's pixel format (32-bit, or
+// 16-bit 5-6-5 on a 16-bit screen), which the off-screen images (platform/images.h) then take.
 #pragma once
-
-#include <cstdint>
-#include <vector>
 
 #include "platform/terms.h"
 
@@ -21,23 +18,11 @@ int surfaceDepthForTesting();
 
 void clearSurface(RgbColor rgb);
 
-// An off-screen image of the surface's format, all black. Replaces an image of that number.
-void createImage(int number, int width, int height);
-
 // Copies the whole image onto the surface opaquely at (x, y), clipped to the surface, each pixel
 // as a block of scale x scale pixels. Where the image holds transparency, its pixels that are not
 // opaque are shown over a checkerboard of 4 x 4 image pixels in greys 192 and 128, as picture
 // editors show them.
 void showImage(int number, int x, int y, int scale);
-
-// True when some pixel of the image has an alpha below 255.
-bool imageHoldsTransparency(int number);
-
-// Reads an image back at 8 bits per channel, rows top first, as red, green, blue bytes. 16-bit
-// pixels have their low bits zero (white reads 248, 252, 248). False when there is no such image.
-bool readImagePixels(int number, std::vector<std::uint8_t>& rgb, int& width, int& height);
-// The image's alpha, one byte a pixel, rows top first: all 255 while it holds no transparency.
-bool readImageAlpha(int number, std::vector<std::uint8_t>& alpha);
 
 // Ends the open drawing pass, waits (spinning) until more than 1/61 s has passed since the previous
 // present's wait ended, then copies the buffer onto the window.

@@ -11,7 +11,8 @@
 #include "platform/dialogs.h"
 #include "platform/drops.h"
 #include "strip/editor.h"
-#include "strip/import.h"
+#include "strip/import_dialog.h"
+#include "strip/opened_skin.h"
 #include "strip/skin.h"
 #include "strip/toolbar.h"
 

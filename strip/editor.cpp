@@ -6,12 +6,12 @@
 #include "platform/drawing.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
+#include "platform/text_drawing.h"
 #include "platform/windows.h"
-#include "strip/import.h"
+#include "strip/import_dialog.h"
 
 std::int32_t currentSlot = 0;
 std::uint8_t keyLatch = 0;
-bool importsKeepTransparency = false;
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Saving the strip as a toolbar skin file, from the save dialog or from the command line.
+// Saving the strip as a toolbar skin file, as the save dialog and the command line both do: the
+// skin suffix on the chosen name, and the strip written safely.
 #pragma once
 
 #include <string>
@@ -15,7 +16,3 @@ std::string skinFileName(const std::string& chosen);
 
 // Writes the whole strip to that file, safely: on failure an existing file is left as it was.
 platform::SaveStatus saveStripTo(const std::string& path);
-
-// Asks for a name in the save dialog and writes the strip as NAME.emuletoolbar.kad02.png. After a
-// skin was opened the dialog offers that skin's folder and name.
-void exportStrip();

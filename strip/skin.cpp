@@ -1,6 +1,5 @@
-// Existing skins: opening one copies its pixels into the strip one to one through the import's
-// sampling, and remembers it for the save dialog; splitting writes each slot as its own picture,
-// all fourteen or none.
+// Existing skins: loading one copies its pixels into the strip one to one through the import's
+// sampling; splitting writes each slot as its own picture, all fourteen or none.
 #include "strip/skin.h"
 
 #include <array>
@@ -10,18 +9,15 @@
 
 #include "platform/codecs/picture_store.h"
 #include "platform/codecs/sentences.h"
-#include "platform/dialogs.h"
 #include "platform/drawing.h"
 #include "platform/image_writer.h"
-#include "platform/surface.h"
+#include "platform/images.h"
 #include "strip/export.h"
 #include "strip/slots.h"
 
 namespace {
 
 using SkinSamples = std::array<SampleTable, slotCount>;
-
-std::string openedSkin;  // absolute, as opened
 
 std::string skinSizeText(int size) { return std::to_string(slotCount * size) + " x " + std::to_string(size); }
 
@@ -97,26 +93,6 @@ bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size) {
   slotHoldsPicture.fill(true);
   if (platform::imageHoldsTransparency(toolbarStripImage)) importsKeepTransparency = true;
   return true;
-}
-
-bool openSkin(const std::string& path) {
-  std::string whyNot;
-  if (!loadSkinIntoStrip(path, whyNot)) {
-    const std::string message = platform::sentence("skin", "Could not open the skin \"%1\".\n%2");
-    platform::showMessage(platform::sentence("skin", "Open skin"), platform::fillIn(message, {path, whyNot}));
-    return false;
-  }
-  std::error_code ignored;
-  openedSkin = std::filesystem::absolute(path, ignored).lexically_normal().string();
-  return true;
-}
-
-// Only the suffix as the save adds it back is taken off: a skin named in another letter case keeps
-// its whole name in the dialog, so that saving it rewrites that very file.
-std::string openedSkinName() {
-  const std::string suffix = skinSuffix;
-  if (!openedSkin.ends_with(suffix)) return openedSkin;
-  return openedSkin.substr(0, openedSkin.size() - suffix.size());
 }
 
 bool isSkinPicture(const std::string& path) {

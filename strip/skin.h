@@ -1,6 +1,6 @@
-// Existing skins: a 448 x 32 or 224 x 16 skin file opened into the strip (its pixels copied one to
-// one, or scaled exactly to the other size), the skin the save dialog then offers to write back,
-// and the strip's slots written as pictures.
+// Existing skins: a 448 x 32 or 224 x 16 skin file loaded into the strip (its pixels copied one to
+// one, or scaled exactly to the other size), and the strip's slots written as pictures. Nothing
+// here needs a window; the window's own opening of a skin is opened_skin.h.
 #pragma once
 
 #include <string>
@@ -19,14 +19,6 @@ constexpr int skinOwnSize = 0;
 // the mean of a 2 x 2 block, or each is doubled. A file that does not load, or is neither 448 x 32
 // nor 224 x 16, leaves the strip as it was: false with the reason.
 bool loadSkinIntoStrip(const std::string& path, std::string& whyNot, int size = skinOwnSize);
-
-// As above at the skin's own size, for the user: on success the save dialog offers the skin's own folder and name from
-// then on; on failure the "Open skin" box says why.
-bool openSkin(const std::string& path);
-
-// What the save dialog starts from: the opened skin's absolute path, as bytes, less the suffix
-// the save adds back, or "" while no skin was opened.
-std::string openedSkinName();
 
 // True for a picture of 448 x 32 or 224 x 16, whatever its name (a damaged one too, so that opening
 // it says why).

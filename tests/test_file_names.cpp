@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "platform/dialogs.h"
 #include "strip/drop.h"
+#include "strip/opened_skin.h"
 #include "strip/skin.h"
 #include "support/dialog_steps.h"
 #include "support/picture_writing.h"

@@ -11,6 +11,7 @@
 #include "support/program_driver.h"
 #include "support/temp_folder.h"
 #include "strip/export.h"
+#include "strip/opened_skin.h"
 #include "strip/skin.h"
 
 using namespace testing_support;

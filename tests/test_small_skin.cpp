@@ -10,6 +10,7 @@
 #include "strip/drop.h"
 #include "strip/export.h"
 #include "strip/import.h"
+#include "strip/opened_skin.h"
 #include "strip/skin.h"
 #include "support/codec_testing.h"
 #include "support/picture_writing.h"

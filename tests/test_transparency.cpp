@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/images.h"
 #include "platform/surface.h"
 #include "strip/export.h"
 #include "strip/import.h"
+#include "strip/opened_skin.h"
 #include "strip/skin.h"
 #include "support/codec_testing.h"
 #include "support/program_driver.h"

@@ -508,5 +508,13 @@ angegebene BILDer füllen die Felder 1, 2, ..., als wären sie auf Feld 1 gezoge
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>Start nicht möglich: keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 kann von anderen Benutzern geändert werden</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>Start nicht möglich: Der Fensterteil kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 </TS>

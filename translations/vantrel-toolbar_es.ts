@@ -508,5 +508,13 @@ las IMÁGENES llenan las casillas 1, 2, ... como si se soltaran sobre la casilla
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>no se puede iniciar: no hay pantalla (no está definida ni DISPLAY ni WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 puede ser modificado por otros usuarios</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>no se puede iniciar: no se puede cargar la parte de la ventana: %1</translation>
+    </message>
 </context>
 </TS>

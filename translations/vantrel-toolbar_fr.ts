@@ -508,5 +508,13 @@ les IMAGEs remplissent les cases 1, 2, ... comme si elles étaient déposées su
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>démarrage impossible&#xa0;: aucun affichage (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 peut être modifié par d’autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>démarrage impossible&#xa0;: la partie fenêtre ne peut pas être chargée&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

@@ -507,5 +507,13 @@ le IMMAGINI riempiono le caselle 1, 2, ... come se fossero trascinate sulla case
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>impossibile avviare: nessun display (non è impostato né DISPLAY né WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 può essere modificato da altri utenti</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>impossibile avviare: non si può caricare la parte della finestra: %1</translation>
+    </message>
 </context>
 </TS>

@@ -508,5 +508,13 @@ wypełniają pola 1, 2, ... tak, jakby upuszczono je na pole 1.
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>nie można uruchomić: brak ekranu (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 może zostać zmieniony przez innych użytkowników</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>nie można uruchomić: nie można wczytać części okienkowej: %1</translation>
+    </message>
 </context>
 </TS>

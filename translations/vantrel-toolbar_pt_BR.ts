@@ -507,5 +507,13 @@ preenchem as posições 1, 2, ... como se fossem soltas sobre a posição 1.
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>não é possível iniciar: nenhuma tela (nem DISPLAY nem WAYLAND_DISPLAY está definida).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 pode ser alterado por outros usuários</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>não é possível iniciar: a parte da janela não pode ser carregada: %1</translation>
+    </message>
 </context>
 </TS>

@@ -509,5 +509,13 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>запуск невозможен: нет дисплея (не задана ни DISPLAY, ни WAYLAND_DISPLAY).</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 может быть изменён другими пользователями</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>запуск невозможен: не удаётся загрузить оконную часть: %1</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,13 @@ PICTUREs fill slots 1, 2, ... as if dropped on slot 1.
         <source>cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
         <translation>无法启动：没有显示（DISPLAY 和 WAYLAND_DISPLAY 均未设置）。</translation>
     </message>
+    <message>
+        <source>%1 may be changed by other users</source>
+        <translation>%1 可能被其他用户修改</translation>
+    </message>
+    <message>
+        <source>cannot start: the window part cannot be loaded: %1</source>
+        <translation>无法启动：无法加载窗口部分：%1</translation>
+    </message>
 </context>
 </TS>

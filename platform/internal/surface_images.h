@@ -1,17 +1,16 @@
-// Inside the platform layer: the surface's buffer and its images, for drawing passes and tests.
+// Inside the platform layer: the surface's buffer and the off-screen images as plain samples, for
+// the drawing passes, the window that paints them, and tests.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-class QImage;
+#include "platform/internal/plain_image.h"
 
 namespace platform {
 
-QImage* surfaceBuffer();           // null before the surface is opened
-QImage* surfaceImage(int number);  // null when there is no such image
-// The image's alpha, width x height, or empty while every pixel is opaque; null when there is no
-// such image.
-std::vector<std::uint8_t>* surfaceImageAlpha(int number);
+PlainImage* surfaceBuffer();           // null before the surface is opened
+PlainImage* surfaceImage(int number);  // null when there is no such image
+
+// Makes the surface's buffer anew, black, in that depth (16 or 32); images made after it take
+// its format.
+void makeSurfaceBuffer(int width, int height, int depth);
 
 }  // namespace platform

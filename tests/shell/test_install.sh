@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The install, as the README gives it, into a fresh prefix with a space in its path: the stripped
-# program, its desktop entry, its 48x48 and scalable icons and its man page in the freedesktop
-# places, its AppStream metainfo, the copyright and changelog in its doc folder, its translations,
-# an entry that desktop-file-validate accepts, that names the installed program and icon and opens
-# the files of every format it reads given by a file manager, metainfo that appstreamcli accepts
-# without a remark even when pedantic, a program that finds its translations from where it is
-# installed, and nothing else; then the README's uninstall removes every file. A real install's
-# manifest in the build folder is kept.
+# program and its window module, its desktop entry, its 48x48 and scalable icons and its man page
+# in the freedesktop places, its AppStream metainfo, the copyright and changelog in its doc folder,
+# its translations, an entry that desktop-file-validate accepts, that names the installed program
+# and icon and opens the files of every format it reads given by a file manager, metainfo that
+# appstreamcli accepts without a remark even when pedantic, a program that finds its translations
+# and its window module from where it is installed, and nothing else; then the README's uninstall
+# removes every file. A real install's manifest in the build folder is kept.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d "/tmp/vantrel install-XXXXXX")
@@ -35,7 +35,9 @@ manual="$prefix/share/man/man1/vantrel-toolbar.1"
 [ -f "$manual" ] || fail "no man page at $manual"
 
 installed=$(cd "$prefix" && find . -type f | sort)
-expected=$(printf '%s\n' ./bin/vantrel-toolbar ./share/applications/vantrel-toolbar.desktop \
+module_folder=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/vantrel-toolbar
+module="$prefix/$module_folder/vantrel-toolbar-window.so"
+expected=$(printf '%s\n' ./bin/vantrel-toolbar "./$module_folder/vantrel-toolbar-window.so" ./share/applications/vantrel-toolbar.desktop \
   ./share/icons/hicolor/48x48/apps/vantrel-toolbar.png ./share/icons/hicolor/scalable/apps/vantrel-toolbar.svg \
   ./share/metainfo/org.vantrel.toolbar.metainfo.xml ./share/man/man1/vantrel-toolbar.1 \
   ./share/doc/vantrel-toolbar/copyright ./share/doc/vantrel-toolbar/changelog.gz \
@@ -73,9 +75,11 @@ header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
 [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "the icon is not a PNG file"
 [ "${header:32:16}" = 0000003000000030 ] || fail "the icon is not 48x48: ${header:32:16}"
 
-# No symbol table or debugging sections left in the installed program.
-sections=$(readelf -S --wide "$program") || fail "readelf cannot read the program"
-grep -qE '\.(symtab|debug_)' <<<"$sections" && fail "the installed program is not stripped"
+# No symbol table or debugging sections left in the installed program and its window module.
+for binary in "$program" "$module"; do
+  sections=$(readelf -S --wide "$binary") || fail "readelf cannot read $binary"
+  grep -qE '\.(symtab|debug_)' <<<"$sections" && fail "$binary is not stripped"
+done
 
 # The scalable icon draws the 48x48 one: rendered at 48x48 it differs little from it.
 svg="$prefix/share/icons/hicolor/scalable/apps/vantrel-toolbar.svg"
@@ -94,6 +98,10 @@ grep -q '<release version="[0-9.]*" date="[0-9-]*">' "$metainfo" || fail "the me
 # The installed program finds its translations beside it, wherever the prefix is.
 usage=$(cd / && env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$program" --help | head -n1)
 [ "$usage" = "Aufruf: vantrel-toolbar [--size 32|16] [SKIN] [BILD...]" ] || fail "the installed program's German help starts '$usage'"
+# It finds its window module there too: without a display, the module's own start-up says so.
+said=$(cd / && { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1 >/dev/null || true; })
+[ "$said" = "vantrel-toolbar: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." ] ||
+  fail "the installed program without a display said: $said"
 grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch the installed desktop entry"
 

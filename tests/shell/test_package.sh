@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package from scripts/package.sh: exactly the files cmake --install installs (manual
 # pages compressed), the control fields a user and apt rely on, a changelog and copyright that
-# match the project, nothing that `apt remove` would leave behind, and no lintian error.
+# match the project, nothing that `apt remove` would leave behind, a program that loads its window
+# module from where the package puts it, and no lintian error.
 set -euo pipefail
 source=${VANTREL_SOURCE:?VANTREL_SOURCE names the source tree}
 
@@ -76,6 +77,15 @@ checkDocuments() {
   [ "$licence" = "$copyright" ] || fail "the copyright file's licence text differs from LICENSE"
 }
 
+# The unpacked program finds its window module where the package put it: without a display, the
+# module's own start-up says so.
+checkWindowModule() {
+  local said
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/unpacked/usr/bin/vantrel-toolbar" 2>&1 >/dev/null || true)
+  [ "$said" = "vantrel-toolbar: cannot start: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." ] ||
+    fail "the packaged program without a display said: $said"
+}
+
 checkLintian() {
   local report status=0
   report=$(lintian --fail-on error "$package" 2>&1) || status=$?
@@ -89,5 +99,6 @@ checkFiles
 checkControl
 checkControlArchive
 checkDocuments
+checkWindowModule
 checkLintian
 echo PASS

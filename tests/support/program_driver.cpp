@@ -130,16 +130,16 @@ void answerDialogs(std::vector<platform::DialogResult> answers) {
 const std::vector<platform::DialogRequest>& dialogRequests() { return state().requests; }
 const std::vector<ShownMessage>& shownMessages() { return state().messages; }
 
-const QImage& surface() { return *platform::surfaceBuffer(); }
+QImage surface() { return platform::shownImage(*platform::surfaceBuffer()).copy(); }
 
-std::uint32_t surfacePixel(int x, int y) { return platform::pixelAsRgb(surface(), x, y); }
+std::uint32_t surfacePixel(int x, int y) { return platform::pixelAsRgb(*platform::surfaceBuffer(), x, y); }
 
 std::uint32_t stripPixel(int x, int y) {
   return platform::pixelAsRgb(*platform::surfaceImage(toolbarStripImage), x, y);
 }
 
 std::uint8_t stripAlpha(int x, int y) {
-  const std::vector<std::uint8_t>& alpha = *platform::surfaceImageAlpha(toolbarStripImage);
+  const std::vector<std::uint8_t>& alpha = platform::surfaceImage(toolbarStripImage)->alpha;
   return alpha.empty() ? 255 : alpha[static_cast<std::size_t>(y) * stripWidth() + x];
 }
 

@@ -50,8 +50,8 @@ struct ShownMessage {
 };
 const std::vector<ShownMessage>& shownMessages();
 
-// The surface's buffer as the last frame left it, and the strip's pixels as RgbColor.
-const QImage& surface();
+// A copy of the surface's buffer as the last frame left it, and the strip's pixels as RgbColor.
+QImage surface();
 std::uint32_t surfacePixel(int x, int y);  // as RgbColor
 std::uint32_t stripPixel(int x, int y);
 std::uint8_t stripAlpha(int x, int y);  // 255 while the strip holds no transparency
