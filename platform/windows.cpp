@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -118,6 +119,14 @@ class PlatformWindow : public QWidget {
     setAcceptDrops(number == mainWindowNumber);
   }
 
+  // The icon is read once the window shows what the program drew, so that the first frame does
+  // not wait for it; it is set at the next round of events.
+  void giveIconOnce() {
+    if (iconGiven_) return;
+    iconGiven_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+  }
+
   // Centres the window for the frame it has now. A busy window manager may report the frame only
   // after this; the move that comes with it centres the window again for the real frame.
   // In screen pixels where the window system allows: a logical pixel may be two of them.
@@ -151,7 +160,8 @@ class PlatformWindow : public QWidget {
     QPainter painter(this);
     paintSurface(number_, painter);
     paintLabelsOf(*this, painter);
-    if (!presentingFrame()) queueEvent(eventRepaint);
+    if (presentingFrame()) giveIconOnce();
+    else queueEvent(eventRepaint);
   }
   void dragEnterEvent(QDragEnterEvent* event) override { takeDragOver(*event); }
   void dragMoveEvent(QDragMoveEvent* event) override { takeDragOver(*event); }
@@ -177,6 +187,7 @@ class PlatformWindow : public QWidget {
     if (number_ == mainWindowNumber && !event->isAutoRepeat()) takeKeyEvent(event->nativeScanCode(), change);
   }
   int number_;
+  bool iconGiven_ = false;
   QMargins centredFor_;
   QSize screenSize_;  // the client area in screen pixels
 };
@@ -218,7 +229,6 @@ bool openWindow(int number, int, int, int clientWidth, int clientHeight, const s
   auto window = std::make_unique<PlatformWindow>(number);
   window->setWindowFlags(flagsFor(style));
   window->setWindowTitle(QString::fromStdString(title));
-  window->setWindowIcon(programIcon());
   const QSizeF logical = QSizeF(clientWidth, clientHeight) * logicalPixelsPerProgramPixel();
   window->setFixedSize(logical.toSize());
   window->show();
@@ -287,6 +297,7 @@ void drawWindowsNow() {
     if (!window->isVisible() || window->isMinimized()) continue;
     waitUntilExposed(*window);
     window->repaint();
+    if (auto* drawn = dynamic_cast<PlatformWindow*>(window)) drawn->giveIconOnce();
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

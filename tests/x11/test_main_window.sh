@@ -40,7 +40,12 @@ grep -q "_NET_WM_ACTION_CLOSE" <<<"$actions" || fail "cannot be closed: $actions
 grep -q "_NET_WM_ACTION_MINIMIZE" <<<"$actions" || fail "cannot be minimised: $actions"
 grep -qE "_NET_WM_ACTION_(MAXIMIZE|RESIZE)" <<<"$actions" && fail "can be maximised or resized: $actions"
 
-# The icon, read as the PNG it is: none of Qt's image plugins is loaded for it.
+# The icon, given once the first frame is shown and read as the PNG it is: none of Qt's image
+# plugins is loaded for it.
+for _ in $(seq 50); do
+  xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)" && break
+  sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "no 48x48 window icon"
 plugins=$(grep -o '[^/]*/imageformats/[^ ]*' "/proc/$program_pid/maps" | sort -u || true)
 [ -z "$plugins" ] || fail "image plugins are loaded: $plugins"
