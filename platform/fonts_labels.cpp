@@ -16,7 +16,7 @@
 #include <map>
 
 #include "platform/internal/frame_fonts.h"
-#include "platform/internal/pixel_format.h"
+#include "platform/internal/qt_images.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_widgets.h"
 

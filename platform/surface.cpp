@@ -14,7 +14,7 @@
 
 #include "platform/drawing.h"
 #include "platform/images.h"
-#include "platform/internal/pixel_format.h"
+#include "platform/internal/qt_images.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/surface_images.h"
 #include "platform/internal/window_events.h"

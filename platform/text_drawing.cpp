@@ -7,7 +7,7 @@
 
 #include "platform/internal/drawing_pass.h"
 #include "platform/internal/frame_fonts.h"
-#include "platform/internal/pixel_format.h"
+#include "platform/internal/qt_images.h"
 
 namespace platform {
 

@@ -31,7 +31,7 @@
 
 #include "platform/internal/exact_window_size.h"
 #include "platform/internal/frame_fonts.h"
-#include "platform/internal/pixel_format.h"
+#include "platform/internal/qt_images.h"
 #include "platform/internal/screen_scale.h"
 #include "platform/internal/window_drops.h"
 #include "platform/internal/window_events.h"

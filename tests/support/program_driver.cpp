@@ -13,7 +13,7 @@
 
 #include "app/program.h"
 #include "platform/drawing.h"
-#include "platform/internal/pixel_format.h"
+#include "platform/internal/qt_images.h"
 #include "platform/surface.h"
 #include "platform/internal/surface_images.h"
 #include "platform/internal/window_widgets.h"
