@@ -10,6 +10,6 @@ extern "C" int runWindowProgram(int argc, char** argv);
 constexpr char windowProgramFunction[] = "runWindowProgram";
 using WindowProgram = int (*)(int argc, char** argv);
 
-// The module's file name, in PREFIX/lib/vantrel-toolbar when installed and beside the program in
-// the build tree.
+// The module's file name, in PREFIX/LIBDIR/vantrel-toolbar when installed and beside the program
+// in the build tree.
 constexpr char windowModuleName[] = "vantrel-toolbar-window.so";

@@ -1,7 +1,7 @@
 // The window module is code run as the user, so it is looked for only at fixed places relative to
 // the program's own file (/proc/self/exe), never on a path from the environment or the working
-// folder: installed, PREFIX/lib/vantrel-toolbar beside PREFIX/bin; in the build tree, beside the
-// program. A module that another user could change (its file or its folder writable by others, or
+// folder: installed, PREFIX/LIBDIR/vantrel-toolbar beside PREFIX/bin; in the build tree, beside
+// the program. A module that another user could change (its file or its folder writable by others, or
 // owned by neither root nor the program's owner, as for a program run from /tmp) is refused.
 #include "app/window_module_loader.h"
 

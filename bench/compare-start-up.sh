@@ -2,14 +2,14 @@
 # Measures the command line's start-up as whole processes, side by side in one hyperfine run each:
 # `vantrel-toolbar --help` against start-floor (a plain C program linked to libpng and libjpeg
 # that prints a help text), and `--build` of fourteen 256x256 PNG pictures against another build
-# of the program (by default the one in /work/baseline/build), whose --help is measured too. Prints
-# the tables, then each ratio of medians. The pictures are made here with ImageMagick, the same
-# bytes every run.
-# Usage: bench/compare-start-up.sh BUILD_FOLDER [OTHER_BUILD_FOLDER]
+# of the program, whose --help is measured too. Prints the tables, then each ratio of medians.
+# The pictures are made here with ImageMagick, the same bytes every run.
+# Usage: bench/compare-start-up.sh BUILD_FOLDER OTHER_BUILD_FOLDER
 # Needs hyperfine, ImageMagick's convert and python3.
 set -euo pipefail
-build=$(cd "${1:?usage: bench/compare-start-up.sh BUILD_FOLDER [OTHER_BUILD_FOLDER]}" && pwd)
-other=$(cd "${2:-/work/baseline/build}" && pwd)
+usage="usage: bench/compare-start-up.sh BUILD_FOLDER OTHER_BUILD_FOLDER"
+build=$(cd "${1:?$usage}" && pwd)
+other=$(cd "${2:?$usage}" && pwd)
 program=$build/vantrel-toolbar
 before=$other/vantrel-toolbar
 floor=$build/bench/start-floor

@@ -4,6 +4,7 @@
 #include "platform/drawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/internal/drawing_pass.h"
 #include "platform/internal/plain_image.h"
@@ -17,19 +18,21 @@ RgbColor sampleImagePixel(int x, int y) {
   return image.contains(x, y) ? pixelAsRgb(image, x, y) : noColour;
 }
 
+// The surface's alpha plane stays empty: it is always opaque.
 std::uint8_t sampleImageAlpha(int x, int y) {
-  const DrawingPass& pass = drawingPass();
-  if (!pass.alpha || pass.alpha->empty() || !pass.image->contains(x, y)) return 255;
-  return (*pass.alpha)[static_cast<std::size_t>(y) * pass.image->width + x];
+  const PlainImage& image = *drawingPass().image;
+  if (image.alpha.empty() || !image.contains(x, y)) return 255;
+  return image.alpha[static_cast<std::size_t>(y) * image.width + x];
 }
 
 // Sets the alpha of a pixel inside the target; an image takes an alpha plane at its first pixel
 // that is not opaque.
 void setAlpha(int x, int y, std::uint8_t alpha) {
   const DrawingPass& pass = drawingPass();
-  if (!pass.alpha || (pass.alpha->empty() && alpha == 255)) return;
-  if (pass.alpha->empty()) pass.alpha->assign(static_cast<std::size_t>(pass.image->width) * pass.image->height, 255);
-  (*pass.alpha)[static_cast<std::size_t>(y) * pass.image->width + x] = alpha;
+  std::vector<std::uint8_t>& plane = pass.image->alpha;
+  if (!pass.withAlpha || (plane.empty() && alpha == 255)) return;
+  if (plane.empty()) plane.assign(static_cast<std::size_t>(pass.image->width) * pass.image->height, 255);
+  plane[static_cast<std::size_t>(y) * pass.image->width + x] = alpha;
 }
 
 void fillRows(PlainImage& image, int left, int right, int top, int bottom, RgbColor rgb) {
@@ -42,7 +45,7 @@ void fillRows(PlainImage& image, int left, int right, int top, int bottom, RgbCo
 
 // A target that does not exist leaves no pass open. The surface has no alpha plane.
 void beginImagePass(PlainImage* image, bool withAlpha) {
-  drawingPass() = image ? DrawingPass{.image = image, .alpha = withAlpha ? &image->alpha : nullptr,
+  drawingPass() = image ? DrawingPass{.image = image, .withAlpha = withAlpha,
                                       .sample = sampleImagePixel, .sampleAlpha = sampleImageAlpha}
                         : DrawingPass{};
 }

@@ -6,13 +6,13 @@
 // length and offset is checked against the bytes, which may be damaged.
 #include "platform/translation_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "platform/codecs/file_reader.h"
+#include "platform/codecs/picture_file.h"
 
 namespace platform {
 namespace {
@@ -124,30 +124,47 @@ std::string utf8FromUtf16(const unsigned char* units, std::size_t count) {
 }
 
 // Far above any translation of the program's few hundred sentences.
-constexpr off_t largestTranslation = 16 << 20;
+constexpr std::uint64_t largestTranslation = 16 << 20;
 
 enum class Presence { absent, unreadable };
 
-// The whole of a regular file; else what stands in the way. Opened without waiting, so that a
-// pipe or a device in the file's place holds nothing up.
-std::optional<std::string> readWholeFile(const std::string& path, Presence& presence) {
+// The whole of a regular file, opened and read as the picture library reads its files (never
+// waiting on a pipe or a device); else what stands in the way.
+std::optional<std::string> readTranslationFile(const std::string& path, Presence& presence) {
+  PictureFile file;
   presence = Presence::absent;
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) return std::nullopt;
-  struct stat status;
-  std::optional<std::string> bytes;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-    presence = Presence::unreadable;
-    if (status.st_size <= largestTranslation) {
-      std::string read(static_cast<std::size_t>(status.st_size), '\0');
-      std::size_t done = 0;
-      for (ssize_t got; done < read.size(); done += static_cast<std::size_t>(got))
-        if ((got = ::read(descriptor, read.data() + done, read.size() - done)) <= 0) break;
-      if (done == read.size()) bytes = std::move(read);
+  if (openPictureFile(path, file) != PictureError::none) return std::nullopt;
+  presence = Presence::unreadable;
+  std::vector<std::uint8_t> bytes;
+  if (readWholeFile(file, largestTranslation, bytes) != PictureError::none || bytes.size() != file.size)
+    return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Whether the count meets the comparison at rules[at] (well-formed), which `at` is moved past.
+bool comparisonHolds(const unsigned char* rules, std::size_t& at, int count) {
+  const unsigned char opcode = rules[at++];
+  int left = count;
+  if (opcode & lastDigit) {
+    left %= 10;
+  } else if (opcode & lastTwoDigits) {
+    left %= 100;
+  } else if (opcode & leadingGroup) {
+    while (left >= 1000) left /= 1000;
+  }
+  const int right = rules[at++];
+  bool holds = false;
+  switch (opcode & comparisonMask) {
+    case equalTo: holds = left == right; break;
+    case lessThan: holds = left < right; break;
+    case atMost: holds = left <= right; break;
+    case between: {
+      const int top = rules[at++];
+      holds = left >= right && left <= top;
+      break;
     }
   }
-  close(descriptor);
-  return bytes;
+  return (opcode & negated) ? !holds : holds;
 }
 
 }  // namespace
@@ -157,7 +174,7 @@ std::optional<FoundTranslation> firstTranslationIn(const std::string& folder, co
   for (const std::string& language : languages) {
     const std::string path = folder + "/" + name + "_" + language + ".qm";
     Presence presence;
-    std::optional<std::string> bytes = readWholeFile(path, presence);
+    std::optional<std::string> bytes = readTranslationFile(path, presence);
     if (presence == Presence::absent) continue;
     std::optional<TranslationFile> file = bytes ? TranslationFile::fromBytes(std::move(*bytes)) : std::nullopt;
     if (!file) return std::nullopt;
@@ -207,28 +224,7 @@ unsigned TranslationFile::pluralForm(int count) const {
     for (;;) {
       bool allHold = true;
       for (;;) {
-        const unsigned char opcode = rules[at++];
-        int left = count;
-        if (opcode & lastDigit) {
-          left %= 10;
-        } else if (opcode & lastTwoDigits) {
-          left %= 100;
-        } else if (opcode & leadingGroup) {
-          while (left >= 1000) left /= 1000;
-        }
-        const int right = rules[at++];
-        bool holds = false;
-        switch (opcode & comparisonMask) {
-          case equalTo: holds = left == right; break;
-          case lessThan: holds = left < right; break;
-          case atMost: holds = left <= right; break;
-          case between: {
-            const int top = rules[at++];
-            holds = left >= right && left <= top;
-            break;
-          }
-        }
-        if (opcode & negated) holds = !holds;
+        const bool holds = comparisonHolds(rules, at, count);
         allHold = allHold && holds;
         if (at == size || rules[at] != andNext) break;
         ++at;

@@ -10,28 +10,21 @@
 
 namespace platform {
 
+// Every function the SVG reader calls, named once: the table's members and their look-up both
+// come from this list.
+#define VANTREL_SVG_FUNCTIONS(F)                                                                  \
+  F(rsvg_handle_new_from_data) F(rsvg_handle_set_dpi) F(rsvg_handle_get_geometry_for_layer)      \
+  F(rsvg_handle_get_intrinsic_size_in_pixels) F(rsvg_handle_get_intrinsic_dimensions)            \
+  F(rsvg_handle_render_document) F(g_object_unref) F(g_error_free) F(cairo_image_surface_create) \
+  F(cairo_image_surface_get_data) F(cairo_image_surface_get_stride)                              \
+  F(cairo_image_surface_get_height) F(cairo_surface_status) F(cairo_surface_mark_dirty)          \
+  F(cairo_surface_flush) F(cairo_surface_destroy) F(cairo_create) F(cairo_translate)             \
+  F(cairo_scale) F(cairo_status) F(cairo_destroy)
+
 struct SvgLibrary {
-  decltype(&::rsvg_handle_new_from_data) rsvg_handle_new_from_data;
-  decltype(&::rsvg_handle_set_dpi) rsvg_handle_set_dpi;
-  decltype(&::rsvg_handle_get_geometry_for_layer) rsvg_handle_get_geometry_for_layer;
-  decltype(&::rsvg_handle_get_intrinsic_size_in_pixels) rsvg_handle_get_intrinsic_size_in_pixels;
-  decltype(&::rsvg_handle_get_intrinsic_dimensions) rsvg_handle_get_intrinsic_dimensions;
-  decltype(&::rsvg_handle_render_document) rsvg_handle_render_document;
-  decltype(&::g_object_unref) g_object_unref;
-  decltype(&::g_error_free) g_error_free;
-  decltype(&::cairo_image_surface_create) cairo_image_surface_create;
-  decltype(&::cairo_image_surface_get_data) cairo_image_surface_get_data;
-  decltype(&::cairo_image_surface_get_stride) cairo_image_surface_get_stride;
-  decltype(&::cairo_image_surface_get_height) cairo_image_surface_get_height;
-  decltype(&::cairo_surface_status) cairo_surface_status;
-  decltype(&::cairo_surface_mark_dirty) cairo_surface_mark_dirty;
-  decltype(&::cairo_surface_flush) cairo_surface_flush;
-  decltype(&::cairo_surface_destroy) cairo_surface_destroy;
-  decltype(&::cairo_create) cairo_create;
-  decltype(&::cairo_translate) cairo_translate;
-  decltype(&::cairo_scale) cairo_scale;
-  decltype(&::cairo_status) cairo_status;
-  decltype(&::cairo_destroy) cairo_destroy;
+#define VANTREL_SVG_MEMBER(name) decltype(&::name) name;
+  VANTREL_SVG_FUNCTIONS(VANTREL_SVG_MEMBER)
+#undef VANTREL_SVG_MEMBER
 };
 
 // The functions, loaded on the first call (and kept loaded: the library is never unloaded, so a

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/internal/plain_image.h"
 #include "platform/terms.h"
@@ -14,7 +13,7 @@ namespace platform {
 struct DrawingPass {
   PlainImage* image = nullptr;  // the surface or an off-screen image
   int picture = -1;             // a picture, looked up at each sample: it may be freed meanwhile
-  std::vector<std::uint8_t>* alpha = nullptr;  // the image's alpha plane; null for the surface
+  bool withAlpha = false;       // whether the image takes alpha: not the surface
   bool outlined = false;
   RgbColor (*sample)(int x, int y) = nullptr;  // null with no pass open
   std::uint8_t (*sampleAlpha)(int x, int y) = nullptr;
